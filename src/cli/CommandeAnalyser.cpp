@@ -1,0 +1,69 @@
+#include "cli/CommandeAnalyser.hpp"
+
+#include <iostream>
+#include <string>
+
+#include "cli/Fichiers.hpp"
+#include "commun/Utf8.hpp"
+#include "compilateur/Compilateur.hpp"
+
+namespace grivon::cli {
+
+namespace {
+
+constexpr std::string_view aide =
+    "Utilisation : grivon analyser [--verbeux] FICHIER.gvn\n"
+    "\n"
+    "Compile le scénario FICHIER.gvn (précédé des commandes de base, sauf si le scénario\n"
+    "les désactive) et affiche chaque erreur trouvée, une par ligne, précédée du numéro\n"
+    "de la ligne du scénario sur cinq chiffres.\n"
+    "\n"
+    "  --verbeux   affiche aussi la trace de l’analyse sur la sortie d’erreur\n"
+    "  --help      affiche cette aide\n"
+    "\n"
+    "Code de sortie : 0 sans erreur, 1 s’il y a des erreurs, 2 si le fichier ne peut pas être lu.\n";
+
+}  // namespace
+
+int commandeAnalyser(std::span<const std::string_view> arguments, const char* argv0) {
+  bool verbeux = false;
+  std::string_view fichier;
+  for (const std::string_view argument : arguments) {
+    if (argument == "--help" || argument == "-h") {
+      std::cout << aide;
+      return 0;
+    }
+    if (argument == "--verbeux") {
+      verbeux = true;
+    } else if (argument.starts_with("--") || !fichier.empty()) {
+      std::cerr << "grivon analyser : argument inattendu « " << argument << " ».\n" << aide;
+      return 2;
+    } else {
+      fichier = argument;
+    }
+  }
+  if (fichier.empty()) {
+    std::cerr << "grivon analyser : il manque le fichier à analyser.\n" << aide;
+    return 2;
+  }
+
+  const std::optional<std::string> scenario = lireFichier(std::string(fichier));
+  if (!scenario) {
+    std::cerr << "grivon : le fichier « " << fichier << " » ne peut pas être lu.\n";
+    return 2;
+  }
+  if (!utf8::estValide(*scenario)) {
+    std::cerr << "grivon : le fichier « " << fichier
+              << " » n’est pas un texte UTF-8 valide. Enregistrez-le en UTF-8 puis recommencez.\n";
+    return 2;
+  }
+
+  const ResultatCompilation resultat =
+      Compilateur::analyserScenario(*scenario, verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
+  for (const std::string& erreur : resultat.erreurs) {
+    std::cout << erreur << '\n';
+  }
+  return resultat.erreurs.empty() ? 0 : 1;
+}
+
+}  // namespace grivon::cli

@@ -1,0 +1,40 @@
+#include "cli/Fichiers.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace grivon::cli {
+
+std::optional<std::string> lireFichier(const std::filesystem::path& chemin) {
+  std::error_code erreur;
+  if (!std::filesystem::is_regular_file(chemin, erreur)) return std::nullopt;
+  std::ifstream flux(chemin, std::ios::binary);
+  if (!flux) return std::nullopt;
+  std::ostringstream contenu;
+  contenu << flux.rdbuf();
+  if (flux.bad()) return std::nullopt;
+  return contenu.str();
+}
+
+std::filesystem::path dossierRessources(const char* argv0) {
+  std::error_code erreur;
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", erreur);
+  if (erreur || executable.empty()) executable = std::filesystem::absolute(argv0 ? argv0 : ".", erreur);
+  return executable.parent_path() / "ressources";
+}
+
+LecteurRessource lecteurRessourcesDisque(std::filesystem::path dossier) {
+  return [dossier = std::move(dossier)](std::string_view chemin) -> std::optional<std::string> {
+    constexpr std::string_view prefixe = "assets/";
+    if (!chemin.starts_with(prefixe)) return std::nullopt;
+    const std::filesystem::path relatif(chemin.substr(prefixe.size()));
+    // Only plain relative paths below the resource folder are served.
+    for (const auto& morceau : relatif) {
+      if (morceau == ".." || morceau.has_root_path()) return std::nullopt;
+    }
+    return lireFichier(dossier / relatif);
+  };
+}
+
+}  // namespace grivon::cli

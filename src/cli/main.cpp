@@ -1,0 +1,47 @@
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/CommandeAnalyser.hpp"
+#include "commun/Console.hpp"
+
+namespace {
+
+constexpr std::string_view aideGenerale =
+    "Grivon — atelier de fiction interactive en français\n"
+    "\n"
+    "Utilisation : grivon COMMANDE [OPTIONS]\n"
+    "\n"
+    "Commandes :\n"
+    "  analyser FICHIER.gvn   compile un scénario et affiche ses erreurs\n"
+    "\n"
+    "grivon COMMANDE --help donne l’aide d’une commande.\n";
+
+// Console messages of the engine go to the standard error; traces only in verbose mode.
+void versSortieErreur(grivon::NiveauConsole niveau, std::string_view message) {
+  if (niveau != grivon::NiveauConsole::trace) std::cerr << message << '\n';
+}
+
+void versSortieErreurVerbeuse(grivon::NiveauConsole, std::string_view message) {
+  std::cerr << message << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (arguments.empty() || arguments.front() == "--help" || arguments.front() == "-h") {
+    (arguments.empty() ? std::cerr : std::cout) << aideGenerale;
+    return arguments.empty() ? 2 : 0;
+  }
+  const bool verbeux = std::find(arguments.begin(), arguments.end(), "--verbeux") != arguments.end();
+  grivon::console::definirSortie(verbeux ? versSortieErreurVerbeuse : versSortieErreur);
+
+  const std::string_view commande = arguments.front();
+  const std::span<const std::string_view> suite(arguments.data() + 1, arguments.size() - 1);
+  if (commande == "analyser") return grivon::cli::commandeAnalyser(suite, argv[0]);
+
+  std::cerr << "grivon : commande inconnue « " << commande << " ».\n\n" << aideGenerale;
+  return 2;
+}

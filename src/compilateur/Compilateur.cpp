@@ -1,0 +1,307 @@
+#include "compilateur/Compilateur.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "commun/Console.hpp"
+#include "commun/ExpressionReguliere.hpp"
+#include "commun/Texte.hpp"
+#include "commun/Utf8.hpp"
+#include "compilateur/AnalyseurPhrase.hpp"
+#include "compilateur/AnalyseurUtils.hpp"
+#include "compilateur/ExprReg.hpp"
+#include "compilateur/StringUtils.hpp"
+#include "modele/ClasseUtils.hpp"
+
+namespace grivon {
+
+namespace {
+
+// Patterns of the preparation, built once.
+struct MotifsPreparation {
+  // A section line loses its indentation and ends with exactly one period.
+  ExpressionReguliere ligneSection{R"(^[ \t]*((?:partie|chapitre|scène) .*?)\.?$)", "gim"};
+  // A comment line (spaces, then "--") becomes a single space; its line break stays.
+  ExpressionReguliere ligneCommentaire{R"(^ *--.*$)", "gm"};
+  ExpressionReguliere retourLigne{R"(\r\n|\r|\n)", "g"};
+  ExpressionReguliere espaces{R"( +)", "g"};
+  // Three periods become an ellipsis, unless they open ":.".
+  ExpressionReguliere troisPoints{R"(\.\.\.(?!:\.))", "g"};
+
+  static const MotifsPreparation& instance() {
+    static const MotifsPreparation motifs;
+    return motifs;
+  }
+};
+
+const std::string espaceFine = "\u202F";
+
+bool desactiveCommandesDeBase(std::string_view scenario) {
+  return scenario.find("Désactiver les commandes de base.") != std::string_view::npos ||
+         scenario.find("désactiver les commandes de base.") != std::string_view::npos;
+}
+
+// The line breaks that stand before the first word of a fragment.
+int retoursAvantPremierMot(std::string_view fragment) {
+  int retours = 0;
+  for (std::size_t i = 0; i < fragment.size();) {
+    if (fragment.substr(i).starts_with(ExprReg::caractereRetourLigne)) {
+      ++retours;
+      i += ExprReg::caractereRetourLigne.size();
+      continue;
+    }
+    std::size_t suivant = i;
+    if (!utf8::estBlanc(utf8::lireCaractere(fragment, suivant))) break;
+    i = suivant;
+  }
+  return retours;
+}
+
+// A quoted text as it is stored in a sentence: its commas and semicolons hidden, French spacing.
+std::string preparerTexteCite(std::string_view morceau) {
+  std::string texteCite(morceau);
+  texte::remplacerTout(texteCite, ",", ExprReg::caractereVirgule);
+  texte::remplacerTout(texteCite, ";", ExprReg::caracterePointVirgule);
+  texteCite = utf8::rogner(texteCite);
+  texte::remplacerTout(texteCite, "<< ", "«" + espaceFine);
+  texte::remplacerTout(texteCite, " >>", espaceFine + "»");
+  texte::remplacerTout(texteCite, " ?", espaceFine + "?");
+  texte::remplacerTout(texteCite, " !", espaceFine + "!");
+  texteCite = MotifsPreparation::instance().troisPoints.remplacer(texteCite, "…");
+  return std::string(ExprReg::caractereDebutTexte) + texteCite + std::string(ExprReg::caractereFinTexte);
+}
+
+// Cuts the prepared text: unquoted pieces are split at periods, quoted pieces join the current sentence.
+class Decoupeur {
+ public:
+  std::vector<Phrase> decouper(std::string_view prepare) {
+    const auto morceaux = texte::decouper(prepare, "\"");
+    for (std::size_t k = 0; k < morceaux.size(); ++k) {
+      if (k % 2 == 0) {
+        lireMorceauHorsTexte(morceaux[k]);
+      } else {
+        lireTexteCite(morceaux[k]);
+      }
+      ligne_ += static_cast<int>(texte::compter(morceaux[k], ExprReg::caractereRetourLigne));
+    }
+    return std::move(phrases_);
+  }
+
+ private:
+  Phrase* courante() { return phrases_.empty() ? nullptr : &phrases_.back(); }
+
+  void lireMorceauHorsTexte(std::string_view morceau) {
+    const auto fragments = texte::decouper(morceau, ".");
+    int ligneFragment = ligne_;
+    for (std::size_t f = 0; f < fragments.size(); ++f) {
+      const std::string contenu =
+          utf8::rogner(texte::remplacerTout(fragments[f], ExprReg::caractereRetourLigne, " "));
+      if (!contenu.empty()) {
+        Phrase* phrase = courante();
+        if (!phrase || phrase->finie) {
+          Phrase nouvelle;
+          nouvelle.phrase.push_back(contenu);
+          nouvelle.ordre = static_cast<int>(phrases_.size());
+          nouvelle.ligne = ligneFragment + retoursAvantPremierMot(fragments[f]);
+          phrases_.push_back(std::move(nouvelle));
+        } else {
+          phrase->phrase.push_back(contenu);
+        }
+      }
+      ligneFragment += static_cast<int>(texte::compter(fragments[f], ExprReg::caractereRetourLigne));
+      const bool suiviDUnPoint = f + 1 < fragments.size();
+      if (suiviDUnPoint) {
+        if (Phrase* phrase = courante()) phrase->finie = true;
+      }
+    }
+  }
+
+  void lireTexteCite(std::string_view morceau) {
+    if (morceau.empty()) return;
+    Phrase* phrase = courante();
+    if (!phrase) {
+      console::avertissement(
+          "Le scénario doit commencer par une instruction. (Il ne peut pas commencer par un texte entre "
+          "guillemets.)");
+      return;
+    }
+    phrase->phrase.push_back(preparerTexteCite(morceau));
+  }
+
+  std::vector<Phrase> phrases_;
+  int ligne_ = 1;
+};
+
+// The rule added after every scenario: the help display ends with the credit line.
+std::string regleAide() {
+  return std::string(".après afficher aide: dire \"{n}{n}{+{/") + std::string(Compilateur::infoCopyright) +
+         "/}+}\"; terminer l’action avant.";
+}
+
+void lireCommandesDeBase(ContexteAnalyse& ctx, const LecteurRessource& lecteur) {
+  const std::optional<std::string> commandes =
+      lecteur ? lecteur(Compilateur::cheminCommandesDeBase) : std::nullopt;
+  if (!commandes) {
+    console::erreur("Fichier « assets/modeles/commandes.gvn » pas trouvé. Commandes de base pas importées.");
+    AnalyseurUtils::ajouterErreur(ctx, 0,
+                                  "Le fichier « assets/modeles/commandes.gvn » n’a pas été trouvé. C’est le "
+                                  "fichier qui contient les commandes de bases.");
+    return;
+  }
+  try {
+    Compilateur::analyserCode(*commandes, ctx);
+  } catch (const std::exception& echec) {
+    // What the library added before the failure stays; the scenario is still compiled.
+    console::erreur(std::string("Une erreur s’est produite lors de l’analyse des commandes de base : ") +
+                    echec.what());
+  }
+}
+
+// Classes named only by a rule ("avant prendre une marchandise:") exist before elements are sorted.
+void creerClassesDesEvenements(ContexteAnalyse& ctx, Monde& monde) {
+  const auto nommeUneClasse = [](const std::optional<std::string>& nom) {
+    if (!nom) return false;
+    const std::string minuscule = utf8::minuscules(*nom);
+    return minuscule.starts_with("un ") || minuscule.starts_with("une ");
+  };
+  for (Regle& regle : ctx.regles) {
+    for (Evenement& evenement : regle.evenements) {
+      if (evenement.isCeci && nommeUneClasse(evenement.ceci)) {
+        evenement.classeCeci = &ClasseUtils::trouverOuCreerClasse(monde.classes, *evenement.ceci);
+      }
+      if (evenement.isCela && nommeUneClasse(evenement.cela)) {
+        evenement.classeCela = &ClasseUtils::trouverOuCreerClasse(monde.classes, *evenement.cela);
+      }
+    }
+  }
+}
+
+// Each element gets its class and is filed in the lists of the world (or among the counters).
+void classerElements(ContexteAnalyse& ctx, ResultatCompilation& resultat) {
+  Monde& monde = resultat.monde;
+  for (auto& element : ctx.elementsGeneriques) {
+    element->classe = &ClasseUtils::trouverOuCreerClasse(monde.classes, element->classeIntitule);
+    ElementGenerique* el = element.get();
+    if (ClasseUtils::heriteDe(el->classe, "objet")) {
+      monde.objets.push_back(el);
+      if (ClasseUtils::heriteDe(el->classe, "obstacle")) {
+        monde.portesEtObstacles.push_back(el);
+      } else if (ClasseUtils::heriteDe(el->classe, "joueur")) {
+        monde.speciaux.push_back(el);
+      } else {
+        monde.classiques.push_back(el);
+      }
+    } else if (ClasseUtils::heriteDe(el->classe, "lieu")) {
+      monde.lieux.push_back(el);
+    } else if (ClasseUtils::heriteDe(el->classe, "special")) {
+      monde.speciaux.push_back(el);
+    } else if (ClasseUtils::heriteDe(el->classe, "compteur")) {
+      resultat.compteurs.push_back(el);
+    } else {
+      console::erreur("ParseCode >>> classe racine pas prise en charge: " + el->classe->nom + " " + el->nom);
+    }
+  }
+  for (auto& element : ctx.elementsGeneriques) {
+    monde.elements.push_back(std::move(element));
+  }
+  ctx.elementsGeneriques.clear();
+}
+
+std::unique_ptr<ElementGenerique> elementGenerique(std::string determinant, std::string nom,
+                                                   std::optional<std::string> epithete, std::string classe,
+                                                   Genre genre) {
+  return std::make_unique<ElementGenerique>(std::move(determinant), std::move(nom), std::move(epithete),
+                                            std::move(classe), nullptr, std::nullopt, genre, Nombre::s, 1,
+                                            std::vector<std::string>{});
+}
+
+// The player, the inventory, the game, the licence and the web site exist in every compilation.
+void ajouterElementsGeneriques(ContexteAnalyse& ctx) {
+  ctx.elementsGeneriques.push_back(elementGenerique("le ", "joueur", std::nullopt, "joueur", Genre::m));
+  ctx.elementsGeneriques.push_back(elementGenerique("l’", "inventaire", std::nullopt, "special", Genre::m));
+  ctx.elementsGeneriques.push_back(elementGenerique("le ", "jeu", std::nullopt, "special", Genre::m));
+  ctx.elementsGeneriques.push_back(elementGenerique("la ", "licence", std::nullopt, "special", Genre::f));
+  ctx.elementsGeneriques.push_back(elementGenerique("le ", "site", "web", "special", Genre::m));
+}
+
+}  // namespace
+
+std::string Compilateur::preparerCode(std::string_view code) {
+  const auto& motifs = MotifsPreparation::instance();
+  std::string prepare = motifs.ligneSection.remplacer(code, "$1.");
+  prepare = motifs.ligneCommentaire.remplacer(prepare, " ");
+  prepare = motifs.retourLigne.remplacer(prepare, ExprReg::caractereRetourLigne);
+  prepare = motifs.espaces.remplacer(prepare, " ");
+  return utf8::rogner(prepare);
+}
+
+std::vector<Phrase> Compilateur::convertirCodeSourceEnPhrases(std::string_view code) {
+  return Decoupeur().decouper(preparerCode(code));
+}
+
+void Compilateur::analyserCode(std::string_view code, ContexteAnalyse& ctx) {
+  std::vector<Phrase> phrases = convertirCodeSourceEnPhrases(code);
+  AnalyseurPhrase::analyserPhrases(phrases, ctx);
+}
+
+const Classe& Compilateur::ajouterClasseDuTypeUtilisateur(std::string_view intitule, ContexteAnalyse& ctx,
+                                                          Monde& monde) {
+  // The names of the types being created, from the first one down: a type that is its own ancestor
+  // would otherwise recurse for ever.
+  std::vector<std::string> enCours;
+  const std::function<const Classe&(std::string_view)> ajouter =
+      [&](std::string_view nomType) -> const Classe& {
+    const std::string nom = StringUtils::normaliserMot(nomType);
+    TypeUtilisateur type{std::string(nomType), "objet", Nombre::s, {}};
+    if (const TypeUtilisateur* declare = ctx.typeUtilisateur(nom)) type = *declare;
+
+    const std::string nomParent = StringUtils::normaliserMot(type.typeParent);
+    const Classe* parent = monde.classeNommee(nomParent);
+    if (!parent) {
+      if (std::find(enCours.begin(), enCours.end(), nomParent) != enCours.end() || nomParent == nom) {
+        AnalyseurUtils::ajouterErreur(ctx, 0,
+                                      "Le type « " + type.intitule + " » descend de lui-même (par « " +
+                                          type.typeParent + " ») : il est rattaché au type « objet ».");
+        parent = monde.classeNommee("objet");
+      } else {
+        enCours.push_back(nom);
+        parent = &ajouter(type.typeParent);
+        enCours.pop_back();
+      }
+    }
+    if (const Classe* existante = monde.classeNommee(nom)) return *existante;
+    monde.classes.push_back(std::make_unique<Classe>(
+        Classe{nom, type.intitule, parent, parent->niveau + 1, type.etats, std::nullopt}));
+    return *monde.classes.back();
+  };
+  return ajouter(intitule);
+}
+
+ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, bool verbeux,
+                                                  const LecteurRessource& lecteur) {
+  ContexteAnalyse ctx(verbeux);
+  ajouterElementsGeneriques(ctx);
+  if (!desactiveCommandesDeBase(scenario)) {
+    lireCommandesDeBase(ctx, lecteur);
+  }
+  // The leading period of the help rule closes a last sentence that the author left open.
+  analyserCode(std::string(scenario) + "\n" + regleAide(), ctx);
+
+  ResultatCompilation resultat;
+  for (const auto& [nom, type] : ctx.typesUtilisateur) {
+    ajouterClasseDuTypeUtilisateur(type.intitule, ctx, resultat.monde);
+  }
+  creerClassesDesEvenements(ctx, resultat.monde);
+  classerElements(ctx, resultat);
+  // The bodies of rules and reactions are parsed here, after every sentence of both texts, so that a
+  // rule may name elements declared after it; this comes with the instruction parser.
+
+  resultat.regles = std::move(ctx.regles);
+  resultat.actions = std::move(ctx.actions);
+  resultat.erreurs = std::move(ctx.erreurs);
+  resultat.aides = std::move(ctx.aides);
+  resultat.parametres = ctx.parametres;
+  return resultat;
+}
+
+}  // namespace grivon

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "modele/Action.hpp"
+#include "modele/ElementGenerique.hpp"
+#include "modele/Regle.hpp"
+
+namespace grivon {
+
+// The state shared by all sentence testers during one compilation (the base library and the scenario).
+struct ContexteAnalyse {
+  bool verbeux = false;
+  std::vector<std::unique_ptr<ElementGenerique>> elementsGeneriques;  // in order of first declaration
+  std::vector<Regle> regles;
+  std::vector<Action> actions;
+  std::vector<Aide> aides;
+  // Keyed by the normalised type name, in insertion order.
+  std::vector<std::pair<std::string, TypeUtilisateur>> typesUtilisateur;
+  std::vector<std::string> erreurs;
+  Parametres parametres;
+  // The last property and reaction declared (copies: nothing reads them back through the element).
+  std::optional<ProprieteElement> dernierePropriete;
+  std::optional<Reaction> derniereReaction;
+  ElementGenerique* dernierElementGenerique = nullptr;  // what pronoun sentences refer to
+  ElementGenerique* dernierLieu = nullptr;              // what "ici" refers to
+
+  explicit ContexteAnalyse(bool verbeux = false) : verbeux(verbeux) {}
+
+  TypeUtilisateur* typeUtilisateur(std::string_view nomNormalise);
+};
+
+}  // namespace grivon

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modele/Classe.hpp"
+#include "modele/ElementJeu.hpp"
+#include "modele/Genre.hpp"
+#include "modele/GroupeNominal.hpp"
+#include "modele/Instruction.hpp"
+
+namespace grivon {
+
+// A declared position: "la pomme" "sur" "la table".
+struct PositionSujet {
+  std::string sujet;       // noun and adjective of the positioned element, lower case
+  std::string complement;  // lower-case name of the place or element it refers to
+  std::string position;    // the position words as written: "dans", "au nord du", "à l’extérieur de"…
+
+  // "dessus"/"au-dessus"/"sur" give "sur", "dessous"/"au-dessous"/"sous" give "sous",
+  // "dedans"/"dans" give "dans", another word "??", an empty one "?".
+  static std::string getPosition(std::string_view mot);
+};
+
+// A reaction of an element: what it answers when the player speaks to it about its subjects.
+struct Reaction {
+  std::vector<GroupeNominal> sujets;
+  std::string instructionsBrutes;
+  std::vector<Instruction> instructions;
+  int nbAffichageReaction = 0;
+
+  // "(aucun sujet)", or the first subject: determinant, noun, then a space and the adjective.
+  static std::string reactionIntitule(const Reaction* reaction);
+};
+
+// One element as declared, before the game exists.
+struct ElementGenerique {
+  std::optional<std::string> determinant;
+  std::string nom;
+  std::optional<std::string> epithete;
+  std::string classeIntitule;
+  const Classe* classe = nullptr;  // resolved at the end of the analysis, points into the world
+  std::optional<PositionSujet> positionString;
+  Genre genre = Genre::m;
+  Nombre nombre = Nombre::s;
+  int quantite = 1;
+  std::vector<std::string> attributs;
+  std::optional<std::string> description;
+  std::vector<ProprieteElement> proprietes;
+  std::vector<Capacite> capacites;
+  std::vector<Reaction> reactions;
+  std::optional<std::string> nomS, epitheteS;
+  std::optional<std::string> nomP, epitheteP;
+  std::vector<GroupeNominal> synonymes;
+
+  // The plural forms take the noun and adjective of a plural element, the singular ones those of a
+  // singular element; the others stay empty until a declaration gives them.
+  ElementGenerique(std::optional<std::string> determinant, std::string nom,
+                   std::optional<std::string> epithete, std::string classeIntitule, const Classe* classe,
+                   std::optional<PositionSujet> positionString, Genre genre, Nombre nombre, int quantite,
+                   std::vector<std::string> attributs);
+
+  static const std::string& elIntitule(const ElementGenerique& element) { return element.nom; }
+};
+
+// A type declared by the author ("Un vêtement est un objet portable.").
+struct TypeUtilisateur {
+  std::string intitule;
+  std::string typeParent = "objet";
+  Nombre nombre = Nombre::s;
+  std::vector<std::string> etats;
+};
+
+}  // namespace grivon

@@ -1,0 +1,108 @@
+#include "modele/ElementJeu.hpp"
+
+#include <charconv>
+
+#include "modele/ElementGenerique.hpp"
+
+namespace grivon {
+
+ProprieteElement* ElementJeu::propriete(std::string_view nomPropriete) {
+  for (auto& candidate : proprietes) {
+    if (candidate.nom == nomPropriete) return &candidate;
+  }
+  return nullptr;
+}
+
+const ProprieteElement* ElementJeu::propriete(std::string_view nomPropriete) const {
+  for (const auto& candidate : proprietes) {
+    if (candidate.nom == nomPropriete) return &candidate;
+  }
+  return nullptr;
+}
+
+void ElementJeu::definirPropriete(std::string_view nomPropriete, TypeValeur type, std::string valeur) {
+  if (auto* existante = propriete(nomPropriete)) {
+    existante->valeur = std::move(valeur);
+  } else {
+    proprietes.push_back(ProprieteElement{std::string(nomPropriete), type, std::move(valeur), 0});
+  }
+}
+
+std::optional<int> ElementJeu::quantite() const {
+  const auto* stockee = propriete("quantité");
+  if (!stockee) return std::nullopt;
+  int valeur = 0;
+  const char* debut = stockee->valeur.data();
+  const auto [fin, erreur] = std::from_chars(debut, debut + stockee->valeur.size(), valeur);
+  if (erreur != std::errc() || fin == debut) return std::nullopt;
+  return valeur;
+}
+
+void ElementJeu::setQuantite(int valeur) {
+  definirPropriete("quantité", TypeValeur::nombre, std::to_string(valeur));
+}
+
+std::optional<std::string> ElementJeu::valeurDe(std::string_view nomPropriete) const {
+  const auto* stockee = propriete(nomPropriete);
+  if (!stockee) return std::nullopt;
+  return stockee->valeur;
+}
+
+std::optional<int> ElementJeu::nbAffichageDe(std::string_view nomPropriete) const {
+  const auto* stockee = propriete(nomPropriete);
+  if (!stockee) return std::nullopt;
+  return stockee->nbAffichage;
+}
+
+PrepositionSpatiale PositionObjet::getPrepositionSpatiale(std::string_view texte) {
+  if (texte.starts_with("à l’intérieur") || texte.starts_with("à l'intérieur"))
+    return PrepositionSpatiale::dans;
+  const auto finPremierMot = texte.find(' ');
+  const auto premierMot = texte.substr(0, finPremierMot);
+  if (premierMot == "sur" || premierMot == "sûr") return PrepositionSpatiale::sur;
+  if (premierMot == "sous") return PrepositionSpatiale::sous;
+  if (premierMot == "dans") return PrepositionSpatiale::dans;
+  return PrepositionSpatiale::inconnu;
+}
+
+std::string_view PositionObjet::prepositionSpacialeToString(PrepositionSpatiale pre) {
+  switch (pre) {
+    case PrepositionSpatiale::dans:
+      return "dans";
+    case PrepositionSpatiale::sous:
+      return "sous";
+    case PrepositionSpatiale::sur:
+      return "sur";
+    case PrepositionSpatiale::inconnu:
+      return "??";
+  }
+  return "??";
+}
+
+Objet::Objet(int id, std::string nom, std::optional<GroupeNominal> intitule, const Classe* classe,
+             int quantite, std::optional<Genre> genre, std::optional<Nombre> nombre)
+    : ElementJeu(id, std::move(nom), std::move(intitule), classe) {
+  this->genre = genre;
+  this->nombre = nombre;
+  setQuantite(quantite);
+}
+
+Objet::~Objet() = default;
+Objet::Objet(const Objet&) = default;
+Objet& Objet::operator=(const Objet&) = default;
+
+Lieu::Lieu(int id, std::string nom, std::optional<GroupeNominal> intitule, std::string titre,
+           const Classe* classe)
+    : ElementJeu(id, std::move(nom), std::move(intitule), classe) {
+  setTitre(std::move(titre));
+}
+
+Compteur::Compteur(std::string nom, double valeur, std::optional<GroupeNominal> intitule,
+                   const Classe* classe)
+    : Intitule(nom,
+               intitule ? std::move(intitule)
+                        : std::optional<GroupeNominal>(GroupeNominal{std::nullopt, nom, std::nullopt}),
+               classe),
+      valeur(valeur) {}
+
+}  // namespace grivon

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modele/Condition.hpp"
+#include "modele/GroupeNominal.hpp"
+#include "modele/ProprieteJeu.hpp"
+
+namespace grivon {
+
+// The parts of one instruction (also of a command and of a single condition).
+struct ElementsPhrase {
+  std::string infinitif;
+  std::optional<GroupeNominal> sujet;
+  std::optional<std::string> verbe;
+  std::optional<std::string> negation;
+  std::optional<std::string> complement1;
+  std::optional<std::string> preposition0;  // commands only
+  std::optional<std::string> preposition1;
+  std::optional<GroupeNominal> sujetComplement1;
+  std::optional<ProprieteJeu> proprieteSujet;
+};
+
+// One entry of a body: a plain instruction, or a conditional with its two branches.
+struct Instruction {
+  std::optional<ElementsPhrase> instruction;
+  std::optional<ConditionMulti> condition;
+  std::vector<Instruction> instructionsSiConditionVerifiee;
+  std::vector<Instruction> instructionsSiConditionPasVerifiee;
+  int nbExecutions = 0;
+};
+
+}  // namespace grivon
