@@ -20,7 +20,7 @@ struct Compilateur {
   static constexpr std::string_view cheminCommandesDeBase = "assets/modeles/commandes.gvn";
   // The credit line that every help display ends with.
   static constexpr std::string_view infoCopyright =
-      "Créé avec Grivon, l’atelier de fiction interactive en français.";
+      "Créé avec Grivon, l’atelier de fiction interactive en français";
 
   // Compiles the base library (unless the scenario switches it off) and then the scenario, in one
   // shared context, then runs the post-passes. The author's mistakes end up in `erreurs`.

@@ -1,0 +1,235 @@
+#include "compilateur/Compilateur.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compilateur/AnalyseurUtils.hpp"
+#include "compilateur/ExprReg.hpp"
+
+namespace grivon {
+namespace {
+
+const std::string Q = std::string(ExprReg::caractereDebutTexte);
+const std::string F = std::string(ExprReg::caractereFinTexte);
+const std::string fine = "\u202F";
+
+const std::string erreurBibliothequeAbsente =
+    "Le fichier « assets/modeles/commandes.gvn » n’a pas été trouvé. C’est le fichier qui contient les "
+    "commandes de bases.";
+
+// A host without resources: the base library is missing.
+const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
+
+// The errors of a scenario compiled without the base library (no tester is needed for this: every
+// sentence that no tester accepts comes back with its line).
+std::vector<std::string> erreursSansBibliotheque(const std::string& scenario) {
+  return Compilateur::analyserScenario("Désactiver les commandes de base.\n" + scenario, false, sansRessources)
+      .erreurs;
+}
+
+TEST(Decoupage, PartiesDUnePhrase) {
+  struct Cas {
+    std::string source;
+    std::vector<std::vector<std::string>> parties;
+  };
+  const Cas cas[] = {
+      {"La chambre est un lieu. \"Vous êtes dans votre chambre.\".",
+       {{"La chambre est un lieu", Q + "Vous êtes dans votre chambre." + F}}},
+      {"Sa description est \"Vous êtes dans le hall.\".", {{"Sa description est", Q + "Vous êtes dans le hall." + F}}},
+      // A rule that says a text and then stops the action: three parts.
+      {"avant manger la pomme: dire \"Miam.\"; stopper l’action.",
+       {{"avant manger la pomme: dire", Q + "Miam." + F, "; stopper l’action"}}},
+      // An empty quoted text changes nothing, and the next sentence is unaffected.
+      {"Le titre du jeu est \"\".\nLa table est un support.", {{"Le titre du jeu est"}, {"La table est un support"}}},
+      // A quoted text not followed by a period leaves the sentence open: the next line joins it.
+      {"Son aperçu est \"[initialement]Un magazine traîne.[fin choix]\"\nSa description est \"Les programmes.\".",
+       {{"Son aperçu est", Q + "[initialement]Un magazine traîne.[fin choix]" + F, "Sa description est",
+         Q + "Les programmes." + F}}},
+      // A text that begins with a quoted text drops it.
+      {"\"Bonjour\". Le salon est un lieu.", {{"Le salon est un lieu"}}},
+      // A section line without its period is closed by the preparation.
+      {"scène \"les objets\"\nLa table est un support.", {{"scène", Q + "les objets" + F}, {"La table est un support"}}},
+      // A comment after a period runs to the next period, over the line break.
+      {"Le salon est un lieu. -- le salon\nLa table est un support.",
+       {{"Le salon est un lieu"}, {"-- le salon La table est un support"}}},
+  };
+  for (const auto& [source, parties] : cas) {
+    SCOPED_TRACE(source);
+    const auto phrases = Compilateur::convertirCodeSourceEnPhrases(source);
+    ASSERT_EQ(phrases.size(), parties.size());
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+      EXPECT_EQ(phrases[i].phrase, parties[i]);
+      EXPECT_EQ(phrases[i].ordre, static_cast<int>(i));
+    }
+  }
+}
+
+TEST(Decoupage, TexteCiteTypographie) {
+  const auto phrases = Compilateur::convertirCodeSourceEnPhrases(
+      "Sa réponse est \"<< Bonjour ! >> Vraiment ? Ah... Voir...:. Un, deux; trois\".");
+  ASSERT_EQ(phrases.size(), 1u);
+  ASSERT_EQ(phrases[0].phrase.size(), 2u);
+  const std::string attendu = "«" + fine + "Bonjour" + fine + "!" + fine + "» Vraiment" + fine + "? Ah… Voir...:. " +
+                              "Un" + std::string(ExprReg::caractereVirgule) + " deux" +
+                              std::string(ExprReg::caracterePointVirgule) + " trois";
+  EXPECT_EQ(phrases[0].phrase[1], Q + attendu + F);
+  // Restoring gives back the author's commas and semicolons.
+  EXPECT_EQ(AnalyseurUtils::restaurerTexte(phrases[0].phrase[1]),
+            "«" + fine + "Bonjour" + fine + "!" + fine + "» Vraiment" + fine + "? Ah… Voir...:. Un, deux; trois");
+}
+
+TEST(Decoupage, LignesDesTextesCites) {
+  // Inside a quoted text, a line that begins with "--" becomes a single space and line breaks are kept
+  // as placeholders that restoring turns back into line feeds.
+  const auto phrases = Compilateur::convertirCodeSourceEnPhrases("Sa description est \"Un\n-- deux\ntrois\".");
+  ASSERT_EQ(phrases.size(), 1u);
+  ASSERT_EQ(phrases[0].phrase.size(), 2u);
+  EXPECT_EQ(AnalyseurUtils::restaurerTexte(phrases[0].phrase[1]), "Un\n \ntrois");
+}
+
+TEST(Decoupage, NumerosDeLigne) {
+  // Line 5 is blank, line 6 a comment; CR LF, CR and LF all count as one line break.
+  const std::string source =
+      "Le salon est un lieu.\r\n"         // 1
+      "La cuisine est un lieu. Le chat\n"  // 2: a second sentence starts after the period
+      "est un animal.\r"                   // 3: …and goes on here
+      "Le four est ici.\n"                 // 4
+      "   \n"                              // 5
+      "-- un commentaire\n"                // 6
+      "La table est \"grande\n"            // 7
+      "et belle\".\n"                      // 8
+      "Le bol est ici.";                   // 9
+  const auto phrases = Compilateur::convertirCodeSourceEnPhrases(source);
+  std::vector<int> lignes;
+  for (const auto& phrase : phrases) lignes.push_back(phrase.ligne);
+  EXPECT_EQ(lignes, (std::vector<int>{1, 2, 2, 4, 7, 9}));
+}
+
+TEST(Erreurs, PrefixeDeLigne) {
+  ContexteAnalyse ctx;
+  AnalyseurUtils::ajouterErreur(ctx, 12, "message");
+  AnalyseurUtils::ajouterErreur(ctx, 123456, "long");
+  AnalyseurUtils::ajouterErreur(ctx, 0, "sans ligne");
+  AnalyseurUtils::ajouterErreur(ctx, -1, "moins un");
+  EXPECT_EQ(ctx.erreurs, (std::vector<std::string>{"00012 : message", "23456 : long", "sans ligne", "moins un"}));
+}
+
+TEST(Erreurs, PhrasesIncomprisesAvecLeurLigne) {
+  const auto erreurs = erreursSansBibliotheque(
+      "\n"                       // 2
+      "\n"                       // 3
+      "\n"                       // 4
+      "\n"                       // 5
+      "-- commentaire\n"         // 6
+      "La pomme mange le ver.\n"  // 7
+      "Le chat dort. Le chien\n"  // 8
+      "aboie.");                  // 9
+  // The first line (the library switch) is itself a sentence that nothing understands yet.
+  ASSERT_GE(erreurs.size(), 4u);
+  EXPECT_EQ(erreurs[0], "00001 : Désactiver les commandes de base");
+  EXPECT_EQ(erreurs[1], "00007 : La pomme mange le ver");
+  EXPECT_EQ(erreurs[2], "00008 : Le chat dort");
+  EXPECT_EQ(erreurs[3], "00008 : Le chien aboie");
+}
+
+TEST(Erreurs, GuillemetNonFermeAvaleLaRegleDAide) {
+  const auto erreurs = erreursSansBibliotheque("Le salon est un lieu. \"Un salon.");
+  // The open quoted text runs to the first quote of the help rule; what follows is not understood,
+  // and its error shows the credit line, on the line after the scenario's last.
+  ASSERT_EQ(erreurs.size(), 3u);
+  EXPECT_EQ(erreurs[1], "00002 : Le salon est un lieu");
+  EXPECT_EQ(erreurs[2], "00003 : {n}{n}{+{/" + std::string(Compilateur::infoCopyright) + "/}+}");
+}
+
+TEST(Compilation, BibliothequeAbsenteOuDesactivee) {
+  int lectures = 0;
+  const LecteurRessource compteur = [&](std::string_view chemin) {
+    ++lectures;
+    EXPECT_EQ(chemin, "assets/modeles/commandes.gvn");
+    return std::optional<std::string>();
+  };
+  struct Cas {
+    std::string scenario;
+    bool bibliothequeLue;
+  };
+  const Cas cas[] = {
+      {"", true},
+      {"-- désactiver les commandes de base.\n", false},  // also inside a comment line
+      {"Désactiver les commandes de base.", false},
+      {"DÉSACTIVER LES COMMANDES DE BASE.", true},  // in capitals: no
+      {"désactiver les commandes de base", true},    // without its period: no
+  };
+  for (const auto& [scenario, bibliothequeLue] : cas) {
+    SCOPED_TRACE(scenario);
+    lectures = 0;
+    const auto resultat = Compilateur::analyserScenario(scenario, false, compteur);
+    EXPECT_EQ(lectures, bibliothequeLue ? 1 : 0);
+    const bool erreurAbsente =
+        std::find(resultat.erreurs.begin(), resultat.erreurs.end(), erreurBibliothequeAbsente) != resultat.erreurs.end();
+    EXPECT_EQ(erreurAbsente, bibliothequeLue);
+  }
+}
+
+TEST(Compilation, ErreursDeLaBibliothequeDAbord) {
+  const LecteurRessource bibliotheque = [](std::string_view) {
+    return std::optional<std::string>("-- les commandes\n\nUne phrase de la bibliothèque.");
+  };
+  const auto resultat = Compilateur::analyserScenario("Une phrase du scénario.", false, bibliotheque);
+  ASSERT_GE(resultat.erreurs.size(), 2u);
+  EXPECT_EQ(resultat.erreurs[0], "00003 : Une phrase de la bibliothèque");
+  EXPECT_EQ(resultat.erreurs[1], "00001 : Une phrase du scénario");
+}
+
+TEST(Compilation, ElementsGeneriquesDUnScenarioVide) {
+  const auto resultat = Compilateur::analyserScenario("", false, sansRessources);
+  ASSERT_FALSE(resultat.erreurs.empty());
+  EXPECT_EQ(resultat.erreurs.front(), erreurBibliothequeAbsente);
+  const Monde& monde = resultat.monde;
+  ASSERT_EQ(monde.elements.size(), 5u);
+  std::vector<std::string> speciaux;
+  for (const auto* element : monde.speciaux) speciaux.push_back(element->nom);
+  EXPECT_EQ(speciaux, (std::vector<std::string>{"joueur", "inventaire", "jeu", "licence", "site"}));
+  // The player's class is created on first mention, under objet: the player is also an object.
+  ASSERT_EQ(monde.objets.size(), 1u);
+  EXPECT_EQ(monde.objets[0]->nom, "joueur");
+  EXPECT_EQ(monde.objets[0]->classe->parent->nom, "objet");
+  EXPECT_EQ(monde.objets[0]->determinant, "le ");
+  EXPECT_TRUE(monde.lieux.empty());
+  EXPECT_TRUE(monde.classiques.empty());
+  EXPECT_TRUE(monde.portesEtObstacles.empty());
+  EXPECT_TRUE(resultat.compteurs.empty());
+  const auto& inventaire = *monde.elements[1];
+  EXPECT_EQ(inventaire.determinant, "l’");
+  EXPECT_EQ(inventaire.classe->nom, "special");
+  const auto& site = *monde.elements[4];
+  EXPECT_EQ(site.epithete, "web");
+  EXPECT_EQ(monde.elements[3]->genre, Genre::f);
+}
+
+TEST(Compilation, ClassesDesTypesUtilisateur) {
+  ContexteAnalyse ctx;
+  ctx.typesUtilisateur.push_back({"lutin", TypeUtilisateur{"lutin", "farfadet", Nombre::s, {"malicieux"}}});
+  ctx.typesUtilisateur.push_back({"farfadet", TypeUtilisateur{"farfadet", "personne", Nombre::s, {}}});
+  ctx.typesUtilisateur.push_back({"chat", TypeUtilisateur{"chat", "chat", Nombre::s, {}}});
+  Monde monde;
+  // Ancestors are created before their descendants.
+  const Classe& lutin = Compilateur::ajouterClasseDuTypeUtilisateur("lutin", ctx, monde);
+  EXPECT_EQ(lutin.parent->nom, "farfadet");
+  EXPECT_EQ(lutin.parent->parent->nom, "personne");
+  EXPECT_EQ(lutin.niveau, 6);
+  EXPECT_EQ(lutin.etats, std::vector<std::string>{"malicieux"});
+  EXPECT_EQ(monde.classes[monde.classes.size() - 2]->nom, "farfadet");
+  // A second call finds the existing class.
+  EXPECT_EQ(&Compilateur::ajouterClasseDuTypeUtilisateur("Lutin", ctx, monde), &lutin);
+  // A type that is its own ancestor is reported and hung under objet instead of recursing for ever.
+  const Classe& chat = Compilateur::ajouterClasseDuTypeUtilisateur("chat", ctx, monde);
+  EXPECT_EQ(chat.parent->nom, "objet");
+  EXPECT_EQ(ctx.erreurs.size(), 1u);
+  // An undeclared type hangs under objet.
+  EXPECT_EQ(Compilateur::ajouterClasseDuTypeUtilisateur("souris", ctx, monde).parent->nom, "objet");
+}
+
+}  // namespace
+}  // namespace grivon
