@@ -133,6 +133,7 @@ TEST(ExprReg, AideSectionsEtParametres) {
       {"xSection", "Partie un", REFUS},
       {"xSection", "SCÈNE\n", REFUS},
       {"xSection", "scene", REFUS},
+      {"xSection", "ſcène", REFUS},
 
       // 1 "activer"/"désactiver", 2 parameter.
       {"xActiverDesactiver", "désactiver l'affichage des sorties", {{"désactiver", "l'affichage des sorties"}}},

@@ -254,6 +254,8 @@ TEST(ExprReg, NombresNomsEtVerbes) {
       {"xGroupeNominal", "4x4", REFUS},
       {"xGroupeNominal", "la pomme et la poire", REFUS},
       {"xGroupeNominal", "la porte (f)", REFUS},
+      // Ignoring case never turns a non-ASCII letter into an ASCII one: "ſ" is not "s".
+      {"xGroupeNominal", "deſ", {{ABSENT, "deſ", ABSENT}}},
   });
   // clang-format on
 }
