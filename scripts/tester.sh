@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# La commande de test de Grivon : installe les dépendances, construit PCRE2 pour
+# WebAssembly, construit le projet natif (build/natif) et WebAssembly (build/wasm),
+# puis lance tous les tests des deux constructions avec CTest.
+set -euo pipefail
+
+usage() {
+  cat <<'AIDE'
+Usage : scripts/tester.sh [--help] [--natif | --wasm]
+
+Sans option : installation, construction native et WebAssembly, puis tous les tests.
+  --natif   seulement la construction native et ses tests
+  --wasm    seulement la construction WebAssembly et ses tests
+Le code de sortie est non nul si une construction ou un test échoue.
+AIDE
+}
+
+NATIF=1
+WASM=1
+for arg in "$@"; do
+  case "$arg" in
+    -h | --help) usage; exit 0 ;;
+    --natif) WASM=0 ;;
+    --wasm) NATIF=0 ;;
+    *) echo "Option inconnue : $arg" >&2; usage >&2; exit 2 ;;
+  esac
+done
+if ((NATIF == 0 && WASM == 0)); then
+  echo "--natif et --wasm s'excluent." >&2
+  exit 2
+fi
+
+RACINE=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$RACINE"
+# Emscripten, avec le Node de Debian, a besoin de trouver ses modules (acorn…).
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+export CTEST_OUTPUT_ON_FAILURE=1
+TACHES=2
+DEBUT=$SECONDS
+mkdir -p build
+
+etape() { echo "==> $*"; }
+duree() { echo "    ($((SECONDS - $1)) s)"; }
+
+etape "Installation des dépendances"
+t=$SECONDS
+scripts/installer.sh
+duree "$t"
+
+if ((WASM)); then
+  etape "PCRE2 pour WebAssembly (build/pcre2-wasm)"
+  t=$SECONDS
+  scripts/pcre2-wasm.sh
+  duree "$t"
+fi
+
+if ((NATIF)); then
+  etape "Construction native (build/natif)"
+  t=$SECONDS
+  cmake -S . -B build/natif -G Ninja -DGRIVON_TESTS=ON >build/configuration-natif.log 2>&1 \
+    || { cat build/configuration-natif.log >&2; exit 1; }
+  cmake --build build/natif -j "$TACHES"
+  duree "$t"
+fi
+
+if ((WASM)); then
+  etape "Construction WebAssembly (build/wasm)"
+  t=$SECONDS
+  emcmake cmake -S . -B build/wasm -G Ninja -DGRIVON_TESTS=ON >build/configuration-wasm.log 2>&1 \
+    || { cat build/configuration-wasm.log >&2; exit 1; }
+  cmake --build build/wasm -j "$TACHES"
+  duree "$t"
+fi
+
+# Les deux séries de tests passent même si la première échoue ; le bilan les additionne.
+REUSSIS=0
+ECHOUES=0
+STATUT=0
+lancer_tests() {
+  local nom=$1 dossier=$2 journal
+  journal="build/ctest-$nom.log"
+  etape "Tests $nom ($dossier)"
+  local t=$SECONDS code=0
+  ctest --test-dir "$dossier" --output-on-failure -j "$TACHES" 2>&1 | tee "$journal" || code=$?
+  duree "$t"
+  local ligne total echoues
+  ligne=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$journal" | tail -n 1 || true)
+  if [[ -z "$ligne" ]]; then
+    echo "Aucun test exécuté dans $dossier." >&2
+    STATUT=1
+    return
+  fi
+  echoues=$(sed -E 's/^.* passed, ([0-9]+) tests? failed.*$/\1/' <<<"$ligne")
+  total=$(sed -E 's/^.* out of ([0-9]+).*$/\1/' <<<"$ligne")
+  REUSSIS=$((REUSSIS + total - echoues))
+  ECHOUES=$((ECHOUES + echoues))
+  if ((code != 0 || echoues != 0)); then
+    STATUT=1
+  fi
+}
+
+if ((NATIF)); then lancer_tests natifs build/natif; fi
+if ((WASM)); then lancer_tests WebAssembly build/wasm; fi
+
+etape "Bilan en $((SECONDS - DEBUT)) s"
+echo "Bilan: $REUSSIS passed, $ECHOUES failed"
+exit "$STATUT"
