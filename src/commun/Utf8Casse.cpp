@@ -56,6 +56,11 @@ bool estSuite(unsigned char octet) {
 // Appends the mapping of `c`: its run, if any, gives either an offset or, with `pas` 0, the index of a
 // longer result.
 void ajouterConverti(std::string& sortie, const TableCasse& table, char32_t c) {
+  // Beyond the last cased script lie only symbols, private use and unassigned code points.
+  if (c > table.plages.back().fin) {
+    ajouterCaractere(sortie, c);
+    return;
+  }
   auto it = std::upper_bound(table.plages.begin(), table.plages.end(), c,
                              [](char32_t code, const PlageCasse& p) { return code < p.debut; });
   if (it == table.plages.begin() || c > (--it)->fin) {

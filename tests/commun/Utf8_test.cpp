@@ -127,30 +127,54 @@ bool estSubstitut(char32_t c) {
   return c >= 0xD800 && c <= 0xDFFF;
 }
 
+// Only planes 0, 1 and 14 hold cased or case-ignorable characters: elsewhere the sigma text tells
+// nothing, and the generator leaves its fingerprint out.
+bool planAvecSigma(char32_t debut) {
+  const char32_t plan = debut >> 16;
+  return plan == 0 || plan == 1 || plan == 14;
+}
+
+std::string texteSimple(char32_t debut, char32_t fin) {
+  std::string texte;
+  for (char32_t c = debut; c < fin; ++c) {
+    if (!estSubstitut(c)) {
+      ajouterCaractere(texte, c);
+      texte += ' ';
+    }
+  }
+  return texte;
+}
+
+// Each code point just after a cased letter and before a capital sigma, then just after one.
+std::string texteSigma(char32_t debut, char32_t fin) {
+  std::string texte;
+  for (char32_t c = debut; c < fin; ++c) {
+    if (!estSubstitut(c)) {
+      texte += 'A';
+      ajouterCaractere(texte, c);
+      texte += "Σ AΣ";
+      ajouterCaractere(texte, c);
+      texte += ' ';
+    }
+  }
+  return texte;
+}
+
 TEST(Utf8Casse, ToutUnicodeCommeJavaScript) {
   constexpr std::size_t nombreBlocs = std::size(empreintesCasse);
   ASSERT_EQ(nombreBlocs * TAILLE_BLOC_CASSE, 0x110000u);
   for (std::size_t bloc = 0; bloc < nombreBlocs; ++bloc) {
-    std::string simple;
-    std::string sigma;
-    for (char32_t c = bloc * TAILLE_BLOC_CASSE; c < (bloc + 1) * TAILLE_BLOC_CASSE; ++c) {
-      if (estSubstitut(c)) {
-        continue;
-      }
-      ajouterCaractere(simple, c);
-      simple += ' ';
-      sigma += 'A';
-      ajouterCaractere(sigma, c);
-      sigma += "Σ AΣ";
-      ajouterCaractere(sigma, c);
-      sigma += ' ';
-    }
+    const char32_t debut = bloc * TAILLE_BLOC_CASSE;
+    const char32_t fin = debut + TAILLE_BLOC_CASSE;
     char nom[16];
-    std::snprintf(nom, sizeof nom, "bloc U+%04zX", bloc * TAILLE_BLOC_CASSE);
+    std::snprintf(nom, sizeof nom, "bloc U+%04X", static_cast<unsigned>(debut));
     SCOPED_TRACE(nom);
+    const std::string simple = texteSimple(debut, fin);
     EXPECT_EQ(empreinte(minuscules(simple)), empreintesCasse[bloc].minuscules);
     EXPECT_EQ(empreinte(majuscules(simple)), empreintesCasse[bloc].majuscules);
-    EXPECT_EQ(empreinte(minuscules(sigma)), empreintesCasse[bloc].sigma);
+    if (planAvecSigma(debut)) {
+      EXPECT_EQ(empreinte(minuscules(texteSigma(debut, fin))), empreintesCasse[bloc].sigma);
+    }
   }
 }
 
