@@ -23,7 +23,11 @@ constexpr std::size_t pileJitMax = 8 * 1024 * 1024;
 // Options shared by every pattern: code units without UTF, ASCII \b \w \d, no \C.
 constexpr std::uint32_t optionsCommunes = PCRE2_NEVER_UTF | PCRE2_NEVER_UCP | PCRE2_NEVER_BACKSLASH_C;
 
+// GRIVON_REGEX_SANS_JIT forces the interpreter, as in the WebAssembly build, to check that path natively.
 bool jitDisponible() {
+#ifdef GRIVON_REGEX_SANS_JIT
+  return false;
+#endif
   static const bool disponible = [] {
     std::uint32_t jit = 0;
     pcre2_config_16(PCRE2_CONFIG_JIT, &jit);
@@ -126,6 +130,31 @@ class PositionsOctets {
   std::size_t octet_ = 0;
 };
 
+std::string messagePcre(int code) {
+  PCRE2_UCHAR16 message[256];
+  pcre2_get_error_message_16(code, message, 256);
+  std::u16string texte;
+  for (int k = 0; k < 256 && message[k] != 0; ++k) {
+    texte += static_cast<char16_t>(message[k]);
+  }
+  return utf8::depuisUtf16(texte);
+}
+
+std::string raisonAbandon(int rc) {
+  switch (rc) {
+    case PCRE2_ERROR_MATCHLIMIT:
+      return "trop d'essais";
+    case PCRE2_ERROR_HEAPLIMIT:
+    case PCRE2_ERROR_NOMEMORY:
+      return "mémoire épuisée";
+    case PCRE2_ERROR_JIT_STACKLIMIT:
+    case PCRE2_ERROR_DEPTHLIMIT:
+      return "pile épuisée";
+    default:
+      return messagePcre(rc);
+  }
+}
+
 std::string extrait(std::u16string_view texte, std::size_t debut, std::size_t fin) {
   return utf8::depuisUtf16(texte.substr(debut, fin - debut));
 }
@@ -148,13 +177,7 @@ struct ExpressionReguliere::Impl {
     code = pcre2_compile_16(reinterpret_cast<PCRE2_SPTR16>(motifPcre.data()), motifPcre.size(),
                             optionsCommunes | traduction.options, &erreur, &position, nullptr);
     if (code == nullptr) {
-      PCRE2_UCHAR16 message[256];
-      pcre2_get_error_message_16(erreur, message, 256);
-      std::u16string texte;
-      for (int k = 0; k < 256 && message[k] != 0; ++k) {
-        texte += static_cast<char16_t>(message[k]);
-      }
-      throw std::invalid_argument("expression régulière non prise en charge (" + utf8::depuisUtf16(texte) +
+      throw std::invalid_argument("expression régulière non prise en charge (" + messagePcre(erreur) +
                                   ") : /" + motif + "/");
     }
     if (jitDisponible()) {
@@ -184,16 +207,10 @@ struct ExpressionReguliere::Impl {
   }
 
   void signalerAbandon(int rc, std::u16string_view sujet) const {
-    PCRE2_UCHAR16 message[256];
-    pcre2_get_error_message_16(rc, message, 256);
-    std::u16string texte;
-    for (int k = 0; k < 256 && message[k] != 0; ++k) {
-      texte += static_cast<char16_t>(message[k]);
-    }
     const std::string debut = utf8::depuisUtf16(sujet.substr(0, 60));
-    console::avertissement("expression régulière abandonnée (" + utf8::depuisUtf16(texte) +
-                           "), comptée sans " + "correspondance : /" + motif + "/" + drapeaux + " sur « " +
-                           debut + (sujet.size() > 60 ? "…" : "") + " »");
+    console::avertissement("expression régulière abandonnée (" + raisonAbandon(rc) +
+                           "), comptée sans correspondance : /" + motif + "/" + drapeaux + " sur « " + debut +
+                           (sujet.size() > 60 ? "…" : "") + " »");
   }
 
   // The units of ECMAScript group j: the last of its PCRE2 groups that is set.

@@ -5,11 +5,17 @@
 //   {"trouve":false,"debut":null,"groupes":[]}
 // A pattern the layer refuses gives {"erreur":"..."}. Works on UTF-16 subjects, so a group that holds
 // half of a surrogate pair is printed as Node prints it (\udxxx).
+// A line may also ask for another operation of the UTF-8 interface, "operation": "toutes" (matchAll),
+// "decouper" (split) or "remplacer" (replace, with "remplacement"); texts then come back as UTF-8, a
+// lone half of a pair as U+FFFD, and match positions as byte offsets:
+//   {"resultats":[{"debut":<byte>,"fin":<byte>,"groupes":[...]},...]}, {"pieces":[...]}, {"texte":"..."}
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
 
@@ -150,6 +156,58 @@ std::size_t pointsDeCode(std::u16string_view s, std::size_t fin) {
   return n;
 }
 
+void ecrireChaine8(std::string& sortie, std::string_view s) {
+  ecrireChaine(sortie, grivon::utf8::versUtf16(s));
+}
+
+void ecrireGroupes(std::string& sortie, const std::vector<grivon::Groupe>& groupes) {
+  sortie += '[';
+  for (std::size_t j = 0; j < groupes.size(); ++j) {
+    if (j > 0) sortie += ',';
+    if (groupes[j]) {
+      ecrireChaine8(sortie, *groupes[j]);
+    } else {
+      sortie += "null";
+    }
+  }
+  sortie += ']';
+}
+
+std::string autreOperation(const ExpressionReguliere& re, std::u16string_view operation,
+                           std::u16string_view texte16, std::u16string_view remplacement) {
+  const std::string texte = grivon::utf8::depuisUtf16(texte16);
+  std::string sortie;
+  if (operation == u"toutes") {
+    sortie = "{\"resultats\":[";
+    bool premier = true;
+    for (const grivon::ResultatRegex& r : re.toutes(texte)) {
+      sortie += premier ? "" : ",";
+      premier = false;
+      sortie +=
+          "{\"debut\":" + std::to_string(r.debut) + ",\"fin\":" + std::to_string(r.fin) + ",\"groupes\":";
+      ecrireGroupes(sortie, r.groupes);
+      sortie += '}';
+    }
+    return sortie + "]}";
+  }
+  if (operation == u"decouper") {
+    sortie = "{\"pieces\":[";
+    bool premier = true;
+    for (const std::string& piece : re.decouper(texte)) {
+      sortie += premier ? "" : ",";
+      premier = false;
+      ecrireChaine8(sortie, piece);
+    }
+    return sortie + "]}";
+  }
+  if (operation == u"remplacer") {
+    sortie = "{\"texte\":";
+    ecrireChaine8(sortie, re.remplacer(texte, grivon::utf8::depuisUtf16(remplacement)));
+    return sortie + "}";
+  }
+  return "{\"erreur\":\"operation inconnue\"}";
+}
+
 std::string repondre(const std::map<std::string, std::u16string>& champs,
                      std::map<std::u16string, std::optional<ExpressionReguliere>>& cache,
                      std::string& erreur) {
@@ -157,9 +215,11 @@ std::string repondre(const std::map<std::string, std::u16string>& champs,
     const auto it = champs.find(cle);
     return it == champs.end() ? std::u16string() : it->second;
   };
+  // A first match ignores g, as the reference's exec from 0 does; replace needs it.
+  const bool sansOperation = chercher("operation").empty();
   std::u16string drapeaux;
   for (char16_t c : chercher("drapeaux")) {
-    if (c != 'g') drapeaux += c;
+    if (c != 'g' || !sansOperation) drapeaux += c;
   }
   const std::u16string motif = chercher("motif");
   const std::u16string cle = drapeaux + u'\0' + motif;
@@ -179,6 +239,10 @@ std::string repondre(const std::map<std::string, std::u16string>& champs,
     return sortie + "}";
   }
   const std::u16string texte = chercher("texte");
+  const std::u16string operation = chercher("operation");
+  if (!operation.empty()) {
+    return autreOperation(*it->second, operation, texte, chercher("remplacement"));
+  }
   const auto r = it->second->executer16(texte);
   if (!r) return "{\"trouve\":false,\"debut\":null,\"groupes\":[]}";
   std::string sortie =
@@ -198,6 +262,8 @@ std::string repondre(const std::map<std::string, std::u16string>& champs,
 
 int main() {
   std::ios::sync_with_stdio(false);
+  grivon::console::definirSortie(
+      [](grivon::NiveauConsole, std::string_view message) { std::cerr << message << '\n'; });
   std::map<std::u16string, std::optional<ExpressionReguliere>> cache;
   std::string ligne;
   std::string sortie;
