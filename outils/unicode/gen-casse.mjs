@@ -11,6 +11,12 @@ import { writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { dirname, join } from "node:path";
 
+// Grivon follows the case mapping of Node 20; another version may map differently the code points
+// that its Unicode version adds or changes.
+if (!process.version.startsWith("v20.")) {
+  console.warn(`gen-casse: Node ${process.version}, not 20: the tables will follow its Unicode version.`);
+}
+
 const racine = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const MAX = 0x110000;
 const estSubstitut = (cp) => cp >= 0xd800 && cp <= 0xdfff;
