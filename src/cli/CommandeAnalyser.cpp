@@ -6,18 +6,21 @@
 #include "cli/Fichiers.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/Compilateur.hpp"
+#include "modele/ResultatCompilationJson.hpp"
 
 namespace grivon::cli {
 
 namespace {
 
 constexpr std::string_view aide =
-    "Utilisation : grivon analyser [--verbeux] FICHIER.gvn\n"
+    "Utilisation : grivon analyser [--json] [--verbeux] FICHIER.gvn\n"
     "\n"
     "Compile le scénario FICHIER.gvn (précédé des commandes de base, sauf si le scénario\n"
     "les désactive) et affiche chaque erreur trouvée, une par ligne, précédée du numéro\n"
     "de la ligne du scénario sur cinq chiffres.\n"
     "\n"
+    "  --json      écrit à la place le résultat complet de la compilation en un document JSON\n"
+    "              (erreurs, lieux, objets, compteurs, types, règles, actions, aides, paramètres)\n"
     "  --verbeux   affiche aussi la trace de l’analyse sur la sortie d’erreur\n"
     "  --help      affiche cette aide\n"
     "\n"
@@ -27,6 +30,7 @@ constexpr std::string_view aide =
 
 int commandeAnalyser(std::span<const std::string_view> arguments, const char* argv0) {
   bool verbeux = false;
+  bool json = false;
   std::string_view fichier;
   for (const std::string_view argument : arguments) {
     if (argument == "--help" || argument == "-h") {
@@ -35,6 +39,8 @@ int commandeAnalyser(std::span<const std::string_view> arguments, const char* ar
     }
     if (argument == "--verbeux") {
       verbeux = true;
+    } else if (argument == "--json") {
+      json = true;
     } else if (argument.starts_with("--") || !fichier.empty()) {
       std::cerr << "grivon analyser : argument inattendu « " << argument << " ».\n" << aide;
       return 2;
@@ -60,8 +66,12 @@ int commandeAnalyser(std::span<const std::string_view> arguments, const char* ar
 
   const ResultatCompilation resultat =
       Compilateur::analyserScenario(*scenario, verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
-  for (const std::string& erreur : resultat.erreurs) {
-    std::cout << erreur << '\n';
+  if (json) {
+    std::cout << resultatCompilationVersJson(resultat).dump(2) << '\n';
+  } else {
+    for (const std::string& erreur : resultat.erreurs) {
+      std::cout << erreur << '\n';
+    }
   }
   return resultat.erreurs.empty() ? 0 : 1;
 }

@@ -135,11 +135,11 @@ TEST(Erreurs, PhrasesIncomprisesAvecLeurLigne) {
 }
 
 TEST(Erreurs, GuillemetNonFermeAvaleLaRegleDAide) {
-  const auto erreurs = erreursSansBibliotheque("Le salon est un lieu. \"Un salon.");
+  const auto erreurs = erreursSansBibliotheque("Bonjour le monde. \"Un salon.");
   // The open quoted text runs to the first quote of the help rule; what follows is not understood,
   // and its error shows the credit line, on the line after the scenario's last.
   ASSERT_EQ(erreurs.size(), 3u);
-  EXPECT_EQ(erreurs[1], "00002 : Le salon est un lieu");
+  EXPECT_EQ(erreurs[1], "00002 : Bonjour le monde");
   EXPECT_EQ(erreurs[2], "00003 : {n}{n}{+{/" + std::string(Compilateur::infoCopyright) + "/}+}");
 }
 

@@ -1,0 +1,275 @@
+#include "modele/ResultatCompilationJson.hpp"
+
+#include <algorithm>
+
+namespace grivon {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+template <typename T>
+Json optionnel(const std::optional<T>& valeur) {
+  return valeur ? Json(*valeur) : Json(nullptr);
+}
+
+Json groupeNominal(const std::optional<GroupeNominal>& groupe) {
+  if (!groupe) return nullptr;
+  return Json{{"determinant", optionnel(groupe->determinant)},
+              {"nom", groupe->nom},
+              {"epithete", optionnel(groupe->epithete)}};
+}
+
+Json cible(const std::optional<GroupeNominalScore>& groupe) {
+  if (!groupe) return nullptr;
+  Json json = groupeNominal(static_cast<const GroupeNominal&>(*groupe));
+  json["priorite"] = optionnel(groupe->priorite);
+  return json;
+}
+
+std::string_view nomLien(LienCondition lien) {
+  switch (lien) {
+    case LienCondition::aucun:
+      return "-";
+    case LienCondition::et:
+      return "et";
+    case LienCondition::ou:
+      return "ou";
+    case LienCondition::ni:
+      return "ni";
+    case LienCondition::soit:
+      return "soit";
+    case LienCondition::ainsiQue:
+      return "ainsi que";
+    case LienCondition::maisPas:
+      return "mais pas";
+    case LienCondition::maisPlus:
+      return "mais plus";
+    case LienCondition::maisBien:
+      return "mais bien";
+    case LienCondition::maisNi:
+      return "mais ni";
+    case LienCondition::maisSoit:
+      return "mais soit";
+    case LienCondition::etSi:
+      return "et si";
+    case LienCondition::ouSi:
+      return "ou si";
+  }
+  return "-";
+}
+
+Json elementsPhrase(const ElementsPhrase& phrase) {
+  return Json{
+      {"infinitif", phrase.infinitif},
+      {"sujet", groupeNominal(phrase.sujet)},
+      {"verbe", optionnel(phrase.verbe)},
+      {"negation", optionnel(phrase.negation)},
+      {"complement1", optionnel(phrase.complement1)},
+      {"preposition1", optionnel(phrase.preposition1)},
+      {"sujetComplement1", groupeNominal(phrase.sujetComplement1)},
+      {"proprieteSujet", phrase.proprieteSujet ? Json(phrase.proprieteSujet->enTexte()) : Json(nullptr)}};
+}
+
+Json position(const std::optional<PositionSujet>& position) {
+  if (!position) return nullptr;
+  return Json{
+      {"sujet", position->sujet}, {"position", position->position}, {"complement", position->complement}};
+}
+
+Json proprietes(const std::vector<ProprieteElement>& liste) {
+  Json json = Json::array();
+  for (const auto& propriete : liste) {
+    json.push_back(
+        {{"nom", propriete.nom}, {"type", versTexte(propriete.type)}, {"valeur", propriete.valeur}});
+  }
+  return json;
+}
+
+Json reactions(const std::vector<Reaction>& liste) {
+  Json json = Json::array();
+  for (const auto& reaction : liste) {
+    Json sujets = Json::array();
+    for (const auto& sujet : reaction.sujets) sujets.push_back(groupeNominal(sujet));
+    json.push_back({{"sujets", sujets},
+                    {"instructionsBrutes", reaction.instructionsBrutes},
+                    {"instructions", instructionsVersJson(reaction.instructions)}});
+  }
+  return json;
+}
+
+Json element(const ElementGenerique& el) {
+  Json capacites = Json::array();
+  for (const auto& capacite : el.capacites) {
+    capacites.push_back({{"verbe", capacite.verbe}, {"complement", optionnel(capacite.complement)}});
+  }
+  Json synonymes = Json::array();
+  for (const auto& synonyme : el.synonymes) synonymes.push_back(groupeNominal(synonyme));
+  return Json{{"determinant", optionnel(el.determinant)},
+              {"nom", el.nom},
+              {"epithete", optionnel(el.epithete)},
+              {"classe", el.classe ? Json(el.classe->nom) : Json(nullptr)},
+              {"classeIntitule", el.classeIntitule},
+              {"genre", versTexte(el.genre)},
+              {"nombre", versTexte(el.nombre)},
+              {"quantite", el.quantite},
+              {"nomS", optionnel(el.nomS)},
+              {"epitheteS", optionnel(el.epitheteS)},
+              {"nomP", optionnel(el.nomP)},
+              {"epitheteP", optionnel(el.epitheteP)},
+              {"position", position(el.positionString)},
+              {"attributs", el.attributs},
+              {"description", optionnel(el.description)},
+              {"proprietes", proprietes(el.proprietes)},
+              {"reactions", reactions(el.reactions)},
+              {"capacites", capacites},
+              {"synonymes", synonymes}};
+}
+
+// Objects carry the sub-list of the world they are filed in.
+std::string_view categorie(const Monde& monde, const ElementGenerique* el) {
+  const auto contient = [el](const std::vector<ElementGenerique*>& liste) {
+    return std::find(liste.begin(), liste.end(), el) != liste.end();
+  };
+  if (contient(monde.portesEtObstacles)) return "porteOuObstacle";
+  if (contient(monde.speciaux)) return "special";
+  return "classique";
+}
+
+Json evenement(const Evenement& ev) {
+  std::string_view type = "action";
+  if (ev.type == TypeEvenement::jeu) type = "jeu";
+  if (ev.type == TypeEvenement::deplacement) type = "deplacement";
+  return Json{{"type", type},
+              {"infinitif", optionnel(ev.infinitif)},
+              {"ceci", ev.isCeci ? Json(ev.ceci.value_or("")) : Json(nullptr)},
+              {"prepositionCeci", optionnel(ev.prepositionCeci)},
+              {"quantiteCeci", optionnel(ev.quantiteCeci)},
+              {"classeCeci", ev.classeCeci ? Json(ev.classeCeci->nom) : Json(nullptr)},
+              {"cela", ev.isCela ? Json(ev.cela.value_or("")) : Json(nullptr)},
+              {"prepositionCela", ev.prepositionCela},
+              {"quantiteCela", optionnel(ev.quantiteCela)},
+              {"classeCela", ev.classeCela ? Json(ev.classeCela->nom) : Json(nullptr)}};
+}
+
+Json action(const Action& action) {
+  Json verifications = Json::array();
+  for (const auto& verification : action.verifications) {
+    Json conditions = Json::array();
+    for (const auto& condition : verification.conditions) conditions.push_back(conditionVersJson(condition));
+    verifications.push_back(
+        {{"conditions", conditions}, {"resultats", instructionsVersJson(verification.resultats)}});
+  }
+  return Json{{"infinitif", action.infinitif},
+              {"prepositionCeci", optionnel(action.prepositionCeci)},
+              {"ceci", action.ceci},
+              {"prepositionCela", optionnel(action.prepositionCela)},
+              {"cela", action.cela},
+              {"cibleCeci", cible(action.cibleCeci)},
+              {"cibleCela", cible(action.cibleCela)},
+              {"synonymes", action.synonymes},
+              {"simplifiee", action.simplifiee},
+              {"verificationsBrutes", optionnel(action.verificationsBrutes)},
+              {"verifications", verifications},
+              {"instructionsBrutes", optionnel(action.instructionsBrutes)},
+              {"instructions", instructionsVersJson(action.instructions)},
+              {"instructionsFinalesBrutes", optionnel(action.instructionsFinalesBrutes)},
+              {"instructionsFinales", instructionsVersJson(action.instructionsFinales)}};
+}
+
+}  // namespace
+
+Json conditionVersJson(const ConditionMulti& condition) {
+  Json json{{"lienFrereAine", nomLien(condition.lienFrereAine)}};
+  if (condition.condition) {
+    const Condition& c = *condition.condition;
+    json["condition"] = Json{{"sujet", groupeNominal(c.sujet)},
+                             {"verbe", c.verbe},
+                             {"negation", optionnel(c.negation)},
+                             {"complement", optionnel(c.complement)},
+                             {"sujetComplement", groupeNominal(c.sujetComplement)}};
+  } else {
+    Json sousConditions = Json::array();
+    for (const auto& sous : condition.sousConditions) sousConditions.push_back(conditionVersJson(sous));
+    json["typeLienSousConditions"] = nomLien(condition.typeLienSousConditions);
+    json["sousConditions"] = sousConditions;
+  }
+  if (condition.nbErreurs > 0) json["erreurs"] = condition.erreurs;
+  return json;
+}
+
+Json instructionsVersJson(const std::vector<Instruction>& instructions) {
+  Json json = Json::array();
+  for (const auto& instruction : instructions) {
+    if (instruction.instruction) {
+      json.push_back(elementsPhrase(*instruction.instruction));
+    } else {
+      json.push_back(
+          {{"si", instruction.condition ? conditionVersJson(*instruction.condition) : Json(nullptr)},
+           {"alors", instructionsVersJson(instruction.instructionsSiConditionVerifiee)},
+           {"sinon", instructionsVersJson(instruction.instructionsSiConditionPasVerifiee)}});
+    }
+  }
+  return json;
+}
+
+Json resultatCompilationVersJson(const ResultatCompilation& resultat) {
+  const Monde& monde = resultat.monde;
+  Json lieux = Json::array();
+  for (const auto* lieu : monde.lieux) lieux.push_back(element(*lieu));
+  Json objets = Json::array();
+  for (const auto* objet : monde.objets) {
+    Json json = element(*objet);
+    json["categorie"] = categorie(monde, objet);
+    objets.push_back(std::move(json));
+  }
+  Json speciaux = Json::array();
+  for (const auto* special : monde.speciaux) {
+    if (std::find(monde.objets.begin(), monde.objets.end(), special) == monde.objets.end()) {
+      speciaux.push_back(element(*special));
+    }
+  }
+  Json compteurs = Json::array();
+  for (const auto* compteur : resultat.compteurs) compteurs.push_back(element(*compteur));
+  Json types = Json::array();
+  for (const auto& classe : monde.classes) {
+    types.push_back({{"nom", classe->nom},
+                     {"intitule", classe->intitule},
+                     {"parent", classe->parent ? Json(classe->parent->nom) : Json(nullptr)},
+                     {"niveau", classe->niveau},
+                     {"etats", classe->etats}});
+  }
+  Json regles = Json::array();
+  for (const auto& regle : resultat.regles) {
+    Json evenements = Json::array();
+    for (const auto& ev : regle.evenements) evenements.push_back(evenement(ev));
+    regles.push_back({{"type", versTexte(regle.typeRegle)},
+                      {"intitule", Regle::regleIntitule(&regle)},
+                      {"evenements", evenements},
+                      {"consequencesBrutes", regle.consequencesBrutes},
+                      {"instructions", instructionsVersJson(regle.instructions)}});
+  }
+  Json actions = Json::array();
+  for (const auto& a : resultat.actions) actions.push_back(action(a));
+  Json aides = Json::array();
+  for (const auto& aide : resultat.aides)
+    aides.push_back({{"infinitif", aide.infinitif}, {"informations", aide.informations}});
+  const Parametres& p = resultat.parametres;
+  return Json{{"format", "grivon-compilation"},
+              {"version", 1},
+              {"erreurs", resultat.erreurs},
+              {"lieux", lieux},
+              {"objets", objets},
+              {"speciaux", speciaux},
+              {"compteurs", compteurs},
+              {"types", types},
+              {"regles", regles},
+              {"actions", actions},
+              {"aides", aides},
+              {"parametres",
+               {{"activerAffichageSorties", p.activerAffichageSorties},
+                {"activerAffichageDirectionSorties", p.activerAffichageDirectionSorties},
+                {"activerAffichageLieuxInconnus", p.activerAffichageLieuxInconnus}}}};
+}
+
+}  // namespace grivon
