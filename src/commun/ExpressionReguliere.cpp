@@ -80,8 +80,26 @@ ContexteFil& contexteFil() {
   return contexte;
 }
 
-std::u16string& tamponFil() {
+// The subject of executer and teste in UTF-16, in a buffer the thread keeps: the same conversion as
+// utf8::versUtf16 (bad bytes become U+FFFD), without allocating on every call.
+const std::u16string& versUtf16Fil(std::string_view texte) {
   thread_local std::u16string tampon;
+  tampon.clear();
+  for (std::size_t i = 0; i < texte.size();) {
+    const auto octet = static_cast<unsigned char>(texte[i]);
+    if (octet < 0x80) {
+      tampon.push_back(octet);
+      ++i;
+      continue;
+    }
+    const char32_t c = utf8::lireCaractere(texte, i);
+    if (c < 0x10000) {
+      tampon.push_back(static_cast<char16_t>(c));
+    } else {
+      tampon.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      tampon.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
+  }
   return tampon;
 }
 
@@ -331,8 +349,7 @@ std::optional<ExpressionReguliere> ExpressionReguliere::creer(std::string_view m
 }
 
 std::optional<ResultatRegex> ExpressionReguliere::executer(std::string_view sujet, std::size_t depuis) const {
-  std::u16string& sujet16 = tamponFil();
-  sujet16 = utf8::versUtf16(sujet);
+  const std::u16string& sujet16 = versUtf16Fil(sujet);
   PositionsOctets positions(sujet, sujet16.size());
   const std::size_t depuis16 = depuis == 0             ? 0
                                : depuis > sujet.size() ? sujet16.size() + 1
@@ -345,8 +362,7 @@ std::optional<ResultatRegex> ExpressionReguliere::executer(std::string_view suje
 }
 
 bool ExpressionReguliere::teste(std::string_view sujet) const {
-  std::u16string& sujet16 = tamponFil();
-  sujet16 = utf8::versUtf16(sujet);
+  const std::u16string& sujet16 = versUtf16Fil(sujet);
   return impl_->chercher(sujet16, 0, false) != nullptr;
 }
 

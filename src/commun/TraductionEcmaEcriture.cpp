@@ -1,6 +1,7 @@
 #include "commun/TraductionEcmaEcriture.hpp"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "commun/TraductionEcmaAppels.hpp"
@@ -81,6 +82,7 @@ class Ecrivain {
   Traduction traduction_;
   std::uint32_t groupesPcre_ = 0;
   bool appels_ = false;
+  std::map<std::u16string, std::string> ensemblesEcrits_;
 
   [[noreturn]] void refuser(const std::string& raison) const {
     throw std::invalid_argument("expression régulière non prise en charge (" + raison + ") : /" +
@@ -94,7 +96,7 @@ class Ecrivain {
       case SorteNoeud::vide:
         break;
       case SorteNoeud::ensemble:
-        sortie += ensemble(n).pourPcre();
+        sortie += texteEnsemble(n);
         break;
       case SorteNoeud::debut:
         sortie += drapeaux_.multiligne ? std::string("(?:^|(?<=") + finDeLigne + "))" : "^";
@@ -136,9 +138,19 @@ class Ecrivain {
   }
 
   // Under /i a unit stands for every unit equal to it; a negated class is the complement of that.
-  EnsembleUnites ensemble(const Noeud& n) const {
-    EnsembleUnites e = drapeaux_.casseIgnoree ? n.ensemble.fermetureCasse() : n.ensemble;
-    return n.nie ? e.complement() : e;
+  // The same class comes back often in one pattern (\S, a list of articles): written once.
+  const std::string& texteEnsemble(const Noeud& n) {
+    std::u16string cle(1, n.nie ? u'^' : u'=');
+    for (const IntervalleUnites& i : n.ensemble.intervalles()) {
+      cle += static_cast<char16_t>(i.debut);
+      cle += static_cast<char16_t>(i.fin);
+    }
+    auto it = ensemblesEcrits_.find(cle);
+    if (it == ensemblesEcrits_.end()) {
+      EnsembleUnites e = drapeaux_.casseIgnoree ? n.ensemble.fermetureCasse() : n.ensemble;
+      it = ensemblesEcrits_.emplace(cle, (n.nie ? e.complement() : e).pourPcre()).first;
+    }
+    return it->second;
   }
 
   void ecrireGroupe(const Noeud& groupe, const Noeud& corps, std::string& sortie) {

@@ -1,29 +1,68 @@
 #include "commun/TraductionEcmaEnsemble.hpp"
 
 #include <algorithm>
-#include <map>
 
 namespace grivon::ecma {
 
 namespace {
 
-// The members of every ignore-case class, by canonical value. Built once from the generated table.
-const std::map<char16_t, std::vector<char16_t>>& classesCasse() {
-  static const auto classes = [] {
-    std::map<char16_t, std::vector<char16_t>> resultat;
-    for (const EntreeCasse& e : tableCasse()) {
-      resultat[e.canonique].push_back(e.unite);
+// The ignore-case classes of the generated table: the units grouped class by class, and for each
+// entry of the table (same order) where its class begins and ends in that list. Built once.
+struct IndexCasse {
+  std::vector<char16_t> membres;
+  std::vector<std::uint16_t> debut;
+  std::vector<std::uint16_t> fin;
+};
+
+const IndexCasse& indexCasse() {
+  static const IndexCasse index = [] {
+    const auto table = tableCasse();
+    std::vector<std::uint16_t> ordre(table.size());
+    for (std::size_t k = 0; k < ordre.size(); ++k) {
+      ordre[k] = static_cast<std::uint16_t>(k);
+    }
+    std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint16_t a, std::uint16_t b) {
+      return table[a].canonique < table[b].canonique;
+    });
+    IndexCasse resultat;
+    resultat.debut.resize(table.size());
+    resultat.fin.resize(table.size());
+    for (std::size_t k = 0; k < ordre.size();) {
+      std::size_t j = k;
+      while (j < ordre.size() && table[ordre[j]].canonique == table[ordre[k]].canonique) {
+        resultat.membres.push_back(table[ordre[j]].unite);
+        ++j;
+      }
+      for (std::size_t m = k; m < j; ++m) {
+        resultat.debut[ordre[m]] = static_cast<std::uint16_t>(k);
+        resultat.fin[ordre[m]] = static_cast<std::uint16_t>(j);
+      }
+      k = j;
     }
     return resultat;
   }();
-  return classes;
+  return index;
 }
 
-const EntreeCasse* chercherCasse(char16_t u) {
+std::size_t chercherCasse(char16_t u) {
   const auto table = tableCasse();
   const auto it = std::lower_bound(table.begin(), table.end(), u,
                                    [](const EntreeCasse& e, char16_t v) { return e.unite < v; });
-  return it != table.end() && it->unite == u ? &*it : nullptr;
+  return it != table.end() && it->unite == u ? static_cast<std::size_t>(it - table.begin()) : table.size();
+}
+
+// Calls `f` with the index of every table entry whose unit lies in the set.
+template <typename F>
+void pourChaqueEntree(const std::vector<IntervalleUnites>& intervalles, F f) {
+  const auto table = tableCasse();
+  auto it = table.begin();
+  for (const IntervalleUnites& i : intervalles) {
+    it = std::lower_bound(it, table.end(), i.debut,
+                          [](const EntreeCasse& e, std::uint16_t v) { return e.unite < v; });
+    for (; it != table.end() && it->unite <= i.fin; ++it) {
+      f(static_cast<std::size_t>(it - table.begin()));
+    }
+  }
 }
 
 bool estAsciiSimple(char16_t u) {
@@ -112,15 +151,31 @@ EnsembleUnites EnsembleUnites::complement() const {
 }
 
 EnsembleUnites EnsembleUnites::fermetureCasse() const {
+  // Only units with a case can join the set. A large set (a negated class, \S, `.`) is closed by
+  // looking at the few cased units it lacks; a small one by adding the classes of its members.
+  const IndexCasse& index = indexCasse();
   EnsembleUnites e = *this;
-  const auto& classes = classesCasse();
-  for (const EntreeCasse& entree : tableCasse()) {
-    if (contient(entree.unite)) {
-      for (char16_t membre : classes.at(entree.canonique)) {
-        e.ajouter(membre, membre);
+  std::size_t taille = 0;
+  for (const IntervalleUnites& i : intervalles_) {
+    taille += i.fin - i.debut + 1u;
+  }
+  if (taille <= 0x8000) {
+    pourChaqueEntree(intervalles_, [&](std::size_t k) {
+      for (std::size_t m = index.debut[k]; m < index.fin[k]; ++m) {
+        e.ajouter(index.membres[m], index.membres[m]);
+      }
+    });
+    return e;
+  }
+  pourChaqueEntree(complement().intervalles_, [&](std::size_t k) {
+    for (std::size_t m = index.debut[k]; m < index.fin[k]; ++m) {
+      if (contient(index.membres[m])) {
+        const char16_t u = tableCasse()[k].unite;
+        e.ajouter(u, u);
+        break;
       }
     }
-  }
+  });
   return e;
 }
 
@@ -154,21 +209,9 @@ std::string EnsembleUnites::pourPcre() const {
   return sortie + "]";
 }
 
-EnsembleUnites equivalentsCasse(char16_t u) {
-  const EntreeCasse* entree = chercherCasse(u);
-  if (entree == nullptr) {
-    return EnsembleUnites::unite(u);
-  }
-  EnsembleUnites e;
-  for (char16_t membre : classesCasse().at(entree->canonique)) {
-    e.ajouter(membre, membre);
-  }
-  return e;
-}
-
 char16_t canoniser(char16_t u) {
-  const EntreeCasse* entree = chercherCasse(u);
-  return entree == nullptr ? u : entree->canonique;
+  const std::size_t k = chercherCasse(u);
+  return k == tableCasse().size() ? u : tableCasse()[k].canonique;
 }
 
 std::string uniteEchappee(char16_t u) {

@@ -39,8 +39,6 @@ class EnsembleUnites {
   std::vector<IntervalleUnites> intervalles_;  // sorted, disjoint, not adjacent
 };
 
-// The units equal to `u` under /i, `u` included.
-EnsembleUnites equivalentsCasse(char16_t u);
 // ECMAScript's Canonicalize without the unicode flag.
 char16_t canoniser(char16_t u);
 
