@@ -168,23 +168,29 @@ class Ecrivain {
   }
 
   // A reference that stands before its group closes always matches the empty text: the group is
-  // not set yet, or was cleared when the iteration around both began.
+  // not set yet, or was cleared when the iteration around both began. A group written twice (the
+  // unchecked and the checked iterations of a repeat) is read from the last copy that is set.
   void ecrireReference(const Noeud& n, std::string& sortie) {
-    const auto& pcre = traduction_.groupes[n.numero];
-    if (pcre.empty() || n.position < arbre_.finGroupe[n.numero]) {
+    const std::vector<std::uint32_t> copies = traduction_.groupes[n.numero];
+    if (copies.empty() || n.position < arbre_.finGroupe[n.numero]) {
       return;
     }
-    if (pcre.size() > 1) {
-      refuser("référence à un groupe répété dont le minimum peut être vide");
+    // Written in the order of the text, since PCRE2 numbers the hidden groups that way.
+    for (std::size_t k = copies.size() - 1; k > 0; --k) {
+      sortie += "(?(" + std::to_string(copies[k]) + ")" + referenceVers(copies[k]) + "|";
     }
-    const std::uint32_t g = pcre[0];
+    sortie += referenceVers(copies[0]);
+    sortie.append(copies.size() - 1, ')');
+  }
+
+  // Under /i the text of the group is compared unit by unit through Canonicalize, by a callout.
+  std::string referenceVers(std::uint32_t g) {
     if (!drapeaux_.casseIgnoree) {
-      sortie += "\\g{" + std::to_string(g) + "}";
-      return;
+      return "\\g{" + std::to_string(g) + "}";
     }
     const std::uint32_t marque = nouveauGroupe();
     appels_ = true;
-    sortie += "(?:()" + appelReference(marque, g) + "(?:" + appelAvance(marque, g) + uniteQuelconque + ")*+)";
+    return "(?:()" + appelReference(marque, g) + "(?:" + appelAvance(marque, g) + uniteQuelconque + ")*+)";
   }
 
   // ECMAScript clears the groups of a repeated atom at each iteration; PCRE2 keeps the value of an
