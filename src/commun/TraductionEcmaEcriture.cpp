@@ -196,12 +196,16 @@ class Ecrivain {
   // ECMAScript clears the groups of a repeated atom at each iteration; PCRE2 keeps the value of an
   // earlier one. They agree when every iteration sets every group it holds.
   void verifierGroupesRepetes(const Noeud& corps, std::uint64_t iterations) const {
-    if (iterations < 2) {
-      return;
+    if (iterations >= 2) {
+      verifierGroupesRemis(corps, corps);
     }
+  }
+
+  // Every group of `corps` must be set again by each successful match of `iteration`.
+  void verifierGroupesRemis(const Noeud& corps, const Noeud& iteration) const {
     std::set<std::uint32_t> contenus;
     groupesContenus(corps, contenus);
-    const auto obligatoires = groupesObligatoires(corps);
+    const auto obligatoires = groupesObligatoires(iteration);
     for (std::uint32_t g : contenus) {
       if (!obligatoires.contains(g)) {
         refuser("groupe de capture facultatif dans une répétition");
@@ -249,7 +253,13 @@ class Ecrivain {
     if (!verifie.has_value()) {
       return;
     }
-    verifierGroupesRepetes(*verifie, n.min > 0 ? UINT64_MAX : restant);
+    if (n.min > 0) {
+      // A checked iteration clears the groups the unchecked ones set, those of the alternatives it
+      // left out included.
+      verifierGroupesRemis(corps, *verifie);
+    } else {
+      verifierGroupesRepetes(*verifie, restant);
+    }
     if (!peutEtreVide(*verifie)) {
       ecrireAtome(*verifie, sortie);
       sortie += quantificateur(0, restant, n.glouton);

@@ -56,6 +56,9 @@ class Lecteur {
     if (i_ < m_.size()) {
       refuser(m_[i_] == ')' ? "parenthèse fermante sans ouvrante" : "caractère inattendu");
     }
+    if (!nomsEnAttente_.empty()) {
+      resoudreReferences(arbre_.racine);
+    }
     return std::move(arbre_);
   }
 
@@ -66,6 +69,7 @@ class Lecteur {
   ArbreEcma arbre_;
   std::uint32_t groupesOuverts_ = 0;
   bool nomsPresents_ = false;
+  std::vector<std::string> nomsEnAttente_;  // names referred to before their group was read
   int profondeurRetrospection_ = 0;
 
   [[noreturn]] void refuser(const std::string& raison) const {
@@ -407,17 +411,31 @@ class Lecteur {
       }
     }
     // The group may be declared further on: names are known only once the whole pattern is read.
+    // Until then the reference carries the rank of its name in nomsEnAttente_.
     Noeud n = reference(0, debut);
-    n.ensemble = EnsembleUnites();
-    referencesEnAttente_.push_back(texte);
-    n.min = static_cast<std::uint32_t>(referencesEnAttente_.size());
+    nomsEnAttente_.push_back(texte);
+    n.min = static_cast<std::uint32_t>(nomsEnAttente_.size());
     return n;
   }
 
- public:
-  std::vector<std::string> referencesEnAttente_;
+  void resoudreReferences(Noeud& n) {
+    if (n.sorte == SorteNoeud::reference && n.numero == 0) {
+      const std::string& nom = nomsEnAttente_[n.min - 1];
+      for (std::uint32_t k = 1; k < arbre_.noms.size(); ++k) {
+        if (arbre_.noms[k] == nom) {
+          n.numero = k;
+        }
+      }
+      if (n.numero == 0) {
+        refuser("groupe inconnu " + nom);
+      }
+      n.min = 0;
+    }
+    for (Noeud& e : n.enfants) {
+      resoudreReferences(e);
+    }
+  }
 
- private:
   Noeud reference(std::uint32_t numero, std::size_t position) {
     if (profondeurRetrospection_ > 0) {
       throw std::invalid_argument(
@@ -606,36 +624,10 @@ class Lecteur {
     return {EnsembleUnites::unite(lireEchappementCaractere(true))};
   }
 };
-// References by name to groups declared after them are resolved once every name is known.
-void resoudreReferences(Noeud& n, const ArbreEcma& arbre, const std::vector<std::string>& enAttente,
-                        std::u16string_view motif) {
-  if (n.sorte == SorteNoeud::reference && n.numero == 0) {
-    const std::string& nom = enAttente[n.min - 1];
-    for (std::uint32_t k = 1; k < arbre.noms.size(); ++k) {
-      if (arbre.noms[k] == nom) {
-        n.numero = k;
-      }
-    }
-    if (n.numero == 0) {
-      throw std::invalid_argument("expression régulière invalide (groupe inconnu " + nom + ") : /" +
-                                  utf8::depuisUtf16(motif) + "/");
-    }
-    n.min = 0;
-  }
-  for (Noeud& e : n.enfants) {
-    resoudreReferences(e, arbre, enAttente, motif);
-  }
-}
-
 }  // namespace
 
 ArbreEcma lireMotifEcma(std::u16string_view motif, bool pointToutCompris) {
-  Lecteur lecteur(motif, pointToutCompris);
-  ArbreEcma arbre = lecteur.lire();
-  if (!lecteur.referencesEnAttente_.empty()) {
-    resoudreReferences(arbre.racine, arbre, lecteur.referencesEnAttente_, motif);
-  }
-  return arbre;
+  return Lecteur(motif, pointToutCompris).lire();
 }
 
 }  // namespace grivon::ecma
