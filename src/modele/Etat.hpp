@@ -18,10 +18,4 @@ struct Etat {
   std::optional<std::vector<int>> contradictions;
 };
 
-// The registry of the states of one game. It holds the states in registration order; the built-in
-// states and the operations that add, remove and test states are added with the states registry.
-struct ListeEtats {
-  std::vector<Etat> etats;
-};
-
 }  // namespace grivon

@@ -8,7 +8,7 @@
 #include "modele/Action.hpp"
 #include "modele/Classe.hpp"
 #include "modele/ElementJeu.hpp"
-#include "modele/Etat.hpp"
+#include "modele/ListeEtats.hpp"
 #include "modele/Regle.hpp"
 
 namespace grivon {

@@ -1,0 +1,547 @@
+#include "moteur/ElementsJeuUtils.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "commun/Console.hpp"
+#include "commun/ExpressionReguliere.hpp"
+#include "commun/Utf8.hpp"
+#include "compilateur/MotUtils.hpp"
+#include "modele/ClasseUtils.hpp"
+#include "modele/EEtatsBase.hpp"
+
+namespace grivon {
+
+namespace {
+
+// Words whose article is elided ("l’or", "de l’écorce").
+bool commenceParVoyelle(std::string_view mot) {
+  static const ExpressionReguliere voyelle(R"(^(a|e|é|è|ê|i|o|u|y)(.+))", "i");
+  return voyelle.teste(mot);
+}
+
+std::string premiereLettreMajuscule(std::string_view texte) {
+  std::size_t fin = 0;
+  if (texte.empty()) return std::string();
+  utf8::lireCaractere(texte, fin);
+  return utf8::majuscules(texte.substr(0, fin)) + std::string(texte.substr(fin));
+}
+
+// Names are compared in lower case; an empty adjective is no adjective.
+std::optional<std::string> epitheteComparable(const std::optional<std::string>& epithete) {
+  if (!epithete || epithete->empty()) return std::nullopt;
+  return utf8::minuscules(*epithete);
+}
+
+bool correspond(const GroupeNominal& groupe, std::string_view nom,
+                const std::optional<std::string>& epithete) {
+  return utf8::minuscules(groupe.nom) == utf8::minuscules(nom) &&
+         epitheteComparable(groupe.epithete) == epitheteComparable(epithete);
+}
+
+bool correspondUnSynonyme(const ElementJeu& element, std::string_view nom,
+                          const std::optional<std::string>& epithete) {
+  if (!element.synonymes) return false;
+  return std::any_of(element.synonymes->begin(), element.synonymes->end(),
+                     [&](const GroupeNominal& synonyme) { return correspond(synonyme, nom, epithete); });
+}
+
+bool aUnDeterminant(const GroupeNominal& groupe) {
+  return groupe.determinant && !groupe.determinant->empty();
+}
+
+std::string assembler(std::string_view determinant, std::string_view nom,
+                      const std::optional<std::string>& epithete) {
+  std::string texte = std::string(determinant) + std::string(nom);
+  if (epithete && !epithete->empty()) texte += " " + *epithete;
+  return texte;
+}
+
+bool estLeVoisin(const Voisin& voisin, int id, EClasseRacine type) {
+  return voisin.id == id && voisin.type == type;
+}
+
+}  // namespace
+
+// --- Naming ---
+
+std::string ElementsJeuUtils::calculerIntituleGenerique(const Intitule& element, bool majuscule) {
+  std::string texte = element.nom.empty() ? "???" : element.nom;
+  if (element.intitule) {
+    const GroupeNominal& groupe = *element.intitule;
+    texte = assembler(groupe.determinant.value_or(""), groupe.nom, groupe.epithete);
+  }
+  return majuscule ? premiereLettreMajuscule(texte) : texte;
+}
+
+std::string ElementsJeuUtils::calculerIntituleElement(const ElementJeu& element, bool majuscule,
+                                                      bool forcerDefini, std::optional<Nombre> forcerNombre) {
+  std::string texte = element.nom.empty() ? "???" : element.nom;
+  if (element.intitule) {
+    const GroupeNominal& groupe = *element.intitule;
+    // Objects always have their singular and plural forms; a place may lack them.
+    const GroupeNominal& singulier = element.intituleS ? *element.intituleS : groupe;
+    const GroupeNominal& pluriel = element.intituleP ? *element.intituleP : groupe;
+    const bool feminin = element.genre == Genre::f;
+    const std::optional<int> quantite = element.quantite();
+    ListeEtats& etats = jeu_.etats;
+
+    std::string determinant = groupe.determinant.value_or("");
+    const GroupeNominal* forme = &groupe;
+    if (etats.possedeEtatElement(&element, EEtatsBase::indenombrable, *this)) {
+      determinant = commenceParVoyelle(groupe.nom) ? "de l’" : (feminin ? "de la " : "du ");
+      forme = &singulier;
+    } else if (forcerNombre == Nombre::s || (forcerNombre != Nombre::p && quantite == 1)) {
+      forme = &singulier;
+      if (aUnDeterminant(groupe)) {
+        // An object not moved yet is introduced ("une veste"), then named ("la veste").
+        const bool indefini = etats.possedeEtatElement(&element, EEtatsBase::multiple, *this) ||
+                              (!forcerDefini && etats.possedeEtatIdElement(&element, etats.intactID, *this));
+        if (indefini) {
+          determinant = feminin ? "une " : "un ";
+        } else {
+          determinant = commenceParVoyelle(singulier.nom) ? "l’" : (feminin ? "la " : "le ");
+        }
+      }
+    } else if (quantite == -1 || forcerNombre == Nombre::p) {
+      determinant = "des ";
+      forme = &pluriel;
+    } else if (!quantite) {
+      // Places have no quantity: they keep their noun group as declared.
+    } else {
+      determinant = std::to_string(*quantite) + " ";
+      forme = &pluriel;
+    }
+    texte = assembler(determinant, forme->nom, forme->epithete);
+  }
+  return majuscule ? premiereLettreMajuscule(texte) : texte;
+}
+
+std::string ElementsJeuUtils::trouverDeterminantIndefini(const ElementJeu& element) {
+  const std::string& nom = element.intitule ? element.intitule->nom : element.nom;
+  switch (element.nombre.value_or(Nombre::s)) {
+    case Nombre::p:
+      return "des ";
+    case Nombre::s:
+      return element.genre == Genre::f ? "une " : "un ";
+    case Nombre::i:
+      if (commenceParVoyelle(nom) || element.genre == Genre::n) return "de l’";
+      return element.genre == Genre::f ? "de la " : "du ";
+  }
+  return "un ";
+}
+
+// --- Position and neighbourhood ---
+
+Lieu* ElementsJeuUtils::curLieu() {
+  const std::optional<int> id = getLieuObjet(jeu_.joueur);
+  Lieu* lieu = id ? getLieu(*id) : nullptr;
+  if (!lieu) {
+    console::avertissement("Pas trouvé la curLieu: " + (id ? std::to_string(*id) : std::string("?")));
+    return nullptr;
+  }
+  jeu_.etats.ajouterEtatIdElement(*lieu, jeu_.etats.visiteID, true);
+  return lieu;
+}
+
+std::optional<int> ElementsJeuUtils::getLieuObjet(const Objet* objet) {
+  if (!objet) return std::nullopt;
+  // Up through the holders (the player among them) to a place; a holder met twice means a loop.
+  std::vector<int> parcourus{objet->id};
+  const Objet* courant = objet;
+  while (courant->position) {
+    const PositionObjet& position = *courant->position;
+    if (position.cibleType == EClasseRacine::lieu) return position.cibleId;
+    if (std::find(parcourus.begin(), parcourus.end(), position.cibleId) != parcourus.end()) {
+      console::erreur("getLieuObjet >>> l’objet est positionné sur lui même ! " + serialiserObjet(*courant));
+      return std::nullopt;
+    }
+    const Objet* porteur = getObjet(position.cibleId);
+    if (!porteur) {
+      console::avertissement("getLieuObjet: contenant pas trouvé pour " + courant->nom);
+      return std::nullopt;
+    }
+    parcourus.push_back(porteur->id);
+    courant = porteur;
+  }
+  return std::nullopt;
+}
+
+Lieu* ElementsJeuUtils::getLieu(int id) const {
+  for (const auto& lieu : jeu_.lieux) {
+    if (lieu->id == id) return lieu.get();
+  }
+  return nullptr;
+}
+
+Objet* ElementsJeuUtils::getObjet(int id) const {
+  for (const auto& objet : jeu_.objets) {
+    if (objet->id == id) return objet.get();
+  }
+  return nullptr;
+}
+
+int ElementsJeuUtils::getVoisinDirectionID(const Localisation& direction, EClasseRacine type) {
+  return getVoisinDirectionID(direction.id, type);
+}
+
+int ElementsJeuUtils::getVoisinDirectionID(ELocalisation direction, EClasseRacine type) {
+  const Lieu* lieu = curLieu();
+  if (!lieu) return -1;
+  for (const Voisin& voisin : lieu->voisins) {
+    if (voisin.type == type && voisin.localisation == direction) return voisin.id;
+  }
+  return -1;
+}
+
+std::vector<Voisin> ElementsJeuUtils::getLieuxVoisinsVisibles(const Lieu& lieu) {
+  // A closed door hides the exit only when it cannot be seen; an obstacle only when it covers it.
+  auto masque = [&](const Voisin& entree) {
+    const Objet* barriere = getObjet(entree.id);
+    if (!barriere) return false;
+    if (ClasseUtils::heriteDe(barriere->classe, "porte")) {
+      return possede(*barriere, jeu_.etats.fermeID) && !jeu_.etats.estVisible(*barriere, *this);
+    }
+    return possede(*barriere, jeu_.etats.couvrantID);
+  };
+  std::vector<Voisin> visibles;
+  for (const Voisin& voisin : lieu.voisins) {
+    if (voisin.type != EClasseRacine::lieu) continue;
+    const bool cache = std::any_of(lieu.voisins.begin(), lieu.voisins.end(), [&](const Voisin& entree) {
+      const bool barriere = entree.type == EClasseRacine::porte || entree.type == EClasseRacine::obstacle;
+      return barriere && entree.localisation == voisin.localisation && masque(entree);
+    });
+    if (!cache) visibles.push_back(voisin);
+  }
+  return visibles;
+}
+
+bool ElementsJeuUtils::estLieuAccessible(const Lieu& lieu) {
+  const Lieu* courant = curLieu();
+  if (!courant) return false;
+  if (courant->id == lieu.id) return true;
+  const auto sortie =
+      std::find_if(courant->voisins.begin(), courant->voisins.end(),
+                   [&](const Voisin& voisin) { return estLeVoisin(voisin, lieu.id, EClasseRacine::lieu); });
+  if (sortie == courant->voisins.end()) return false;
+  const ELocalisation direction = sortie->localisation;
+  const Voisin* porte = nullptr;
+  for (const Voisin& voisin : courant->voisins) {
+    if (voisin.localisation != direction) continue;
+    // Whatever its states, an obstacle bars the way.
+    if (voisin.type == EClasseRacine::obstacle) return false;
+    if (voisin.type == EClasseRacine::porte && !porte) porte = &voisin;
+  }
+  if (!porte) return true;
+  const Objet* objetPorte = getObjet(porte->id);
+  return objetPorte && possede(*objetPorte, jeu_.etats.ouvertID);
+}
+
+void ElementsJeuUtils::majAdjacenceLieux() {
+  const Lieu* courant = curLieu();
+  for (const auto& lieu : jeu_.lieux) majAdjacenceLieu(*lieu, courant);
+}
+
+void ElementsJeuUtils::majAdjacenceLieu(Lieu& lieu) {
+  majAdjacenceLieu(lieu, curLieu());
+}
+
+void ElementsJeuUtils::majAdjacenceLieu(Lieu& lieu, const Lieu* lieuCourant) {
+  const bool adjacent = lieuCourant && std::any_of(lieuCourant->voisins.begin(), lieuCourant->voisins.end(),
+                                                   [&](const Voisin& voisin) {
+                                                     return estLeVoisin(voisin, lieu.id, EClasseRacine::lieu);
+                                                   });
+  if (adjacent) {
+    jeu_.etats.ajouterEtatIdElement(lieu, jeu_.etats.adjacentID, true);
+  } else {
+    jeu_.etats.retirerEtatIdElement(lieu, jeu_.etats.adjacentID, true);
+  }
+}
+
+void ElementsJeuUtils::majPresenceDesObjets() {
+  const Lieu* courant = curLieu();
+  for (const auto& objet : jeu_.objets) majPresenceObjet(*objet, courant);
+}
+
+void ElementsJeuUtils::majPresenceObjet(Objet& objet) {
+  majPresenceObjet(objet, curLieu());
+}
+
+void ElementsJeuUtils::majPresenceObjet(Objet& objet, const Lieu* lieuCourant) {
+  bool present = possede(objet, jeu_.etats.possedeID);
+  if (!present && lieuCourant && objet.position) present = getLieuObjet(&objet) == lieuCourant->id;
+  if (!present && lieuCourant) {
+    // Doors and obstacles have no position: they are present where the current place lists them.
+    present =
+        std::any_of(lieuCourant->voisins.begin(), lieuCourant->voisins.end(), [&](const Voisin& voisin) {
+          return estLeVoisin(voisin, objet.id, EClasseRacine::porte) ||
+                 estLeVoisin(voisin, objet.id, EClasseRacine::obstacle);
+        });
+  }
+  if (present) {
+    jeu_.etats.ajouterEtatIdElement(objet, jeu_.etats.presentID, true);
+  } else {
+    jeu_.etats.retirerEtatIdElement(objet, jeu_.etats.presentID, true);
+  }
+}
+
+// --- Look-up by name ---
+
+std::optional<Correspondance> ElementsJeuUtils::trouverCorrespondance(const GroupeNominal* groupeNominal,
+                                                                      bool prioriteObjetsPresents,
+                                                                      bool prioriteLieuxProches) {
+  if (!groupeNominal) return std::nullopt;
+  const GroupeNominal& groupe = *groupeNominal;
+  Correspondance cor{Intitule(groupe.nom, groupe, &ClassesRacines::Intitule), nullptr, {}, {}, {}, {}, 0};
+  // A direction word is a direction, whatever the elements of the game are called.
+  if (const Localisation* localisation = trouverLocalisation(groupe)) {
+    cor.localisation = localisation;
+    cor.nbCor = 1;
+    return cor;
+  }
+  cor.lieux = trouverLieu(groupe, prioriteLieuxProches);
+  cor.elements.insert(cor.elements.end(), cor.lieux.begin(), cor.lieux.end());
+
+  Nombre nombre = MotUtils::estFormePlurielle(groupe.nom) ? Nombre::p : Nombre::s;
+  if (aUnDeterminant(groupe)) nombre = MotUtils::getNombre(*groupe.determinant);
+  cor.objets = trouverObjet(groupe, prioriteObjetsPresents, nombre);
+  cor.elements.insert(cor.elements.end(), cor.objets.begin(), cor.objets.end());
+
+  cor.compteurs = trouverCompteur(groupe);
+  cor.nbCor = static_cast<int>(cor.elements.size() + cor.compteurs.size());
+
+  if (verbeux_) {
+    std::string trouves = " >>>> éléments trouvés:";
+    for (const ElementJeu* element : cor.elements) trouves += " " + element->nom;
+    console::trace(trouves);
+  }
+  return cor;
+}
+
+const Localisation* ElementsJeuUtils::trouverLocalisation(const GroupeNominal& groupeNominal) {
+  struct MotDirection {
+    std::string_view mot;
+    const Localisation* direction;
+  };
+  static const MotDirection mots[] = {
+      {"sud", &Localisations::Sud},
+      {"nord", &Localisations::Nord},
+      {"est", &Localisations::Est},
+      {"ouest", &Localisations::Ouest},
+      {"bas", &Localisations::Bas},
+      {"dessous", &Localisations::Bas},
+      {"au-dessous", &Localisations::Bas},
+      {"haut", &Localisations::Haut},
+      {"dessus", &Localisations::Haut},
+      {"au-dessus", &Localisations::Haut},
+      {"exterieur", &Localisations::Exterieur},
+      {"extérieur", &Localisations::Exterieur},
+      {"dehors", &Localisations::Exterieur},
+      {"hors", &Localisations::Exterieur},
+      {"interieur", &Localisations::Interieur},
+      {"intérieur", &Localisations::Interieur},
+      {"dedans", &Localisations::Interieur},
+      {"dans", &Localisations::Interieur},
+  };
+  for (const MotDirection& mot : mots) {
+    if (mot.mot == groupeNominal.nom) return mot.direction;
+  }
+  return nullptr;
+}
+
+std::vector<Objet*> ElementsJeuUtils::trouverObjet(const GroupeNominal& groupeNominal,
+                                                   bool prioriteObjetsPresents, Nombre nombre) {
+  std::vector<Objet*> presents;
+  std::vector<Objet*> absents;
+  for (const auto& objet : jeu_.objets) {
+    (possede(*objet, jeu_.etats.presentID) ? presents : absents).push_back(objet.get());
+  }
+  std::vector<Objet*> trouves =
+      suiteTrouverObjet(presents, groupeNominal.nom, groupeNominal.epithete, nombre);
+  if (trouves.empty() || !prioriteObjetsPresents) {
+    const std::vector<Objet*> autres =
+        suiteTrouverObjet(absents, groupeNominal.nom, groupeNominal.epithete, nombre);
+    trouves.insert(trouves.end(), autres.begin(), autres.end());
+  }
+  return trouves;
+}
+
+std::vector<Objet*> ElementsJeuUtils::suiteTrouverObjet(const std::vector<Objet*>& objets,
+                                                        std::string_view nom,
+                                                        const std::optional<std::string>& epithete,
+                                                        Nombre nombre) {
+  std::vector<Objet*> trouves;
+  for (Objet* objet : objets) {
+    const std::optional<GroupeNominal>& forme =
+        nombre == Nombre::s ? objet->intituleS : (nombre == Nombre::p ? objet->intituleP : objet->intitule);
+    // An object is found once, however many of its synonyms match.
+    if ((forme && correspond(*forme, nom, epithete)) || correspondUnSynonyme(*objet, nom, epithete)) {
+      trouves.push_back(objet);
+    }
+  }
+  return trouves;
+}
+
+std::vector<Lieu*> ElementsJeuUtils::trouverLieu(const GroupeNominal& groupeNominal,
+                                                 bool prioriteLieuxProches) {
+  const Lieu* courant = curLieu();
+  std::vector<Lieu*> proches;
+  std::vector<Lieu*> autres;
+  for (const auto& lieu : jeu_.lieux) {
+    const bool proche = lieu.get() == courant || possede(*lieu, jeu_.etats.adjacentID);
+    (proche ? proches : autres).push_back(lieu.get());
+  }
+  std::vector<Lieu*> trouves = suiteTrouverLieu(proches, groupeNominal.nom, groupeNominal.epithete);
+  if (trouves.empty() || !prioriteLieuxProches) {
+    const std::vector<Lieu*> loin = suiteTrouverLieu(autres, groupeNominal.nom, groupeNominal.epithete);
+    trouves.insert(trouves.end(), loin.begin(), loin.end());
+  }
+  return trouves;
+}
+
+std::vector<Lieu*> ElementsJeuUtils::suiteTrouverLieu(const std::vector<Lieu*>& lieux, std::string_view nom,
+                                                      const std::optional<std::string>& epithete) {
+  std::vector<Lieu*> trouves;
+  for (Lieu* lieu : lieux) {
+    if ((lieu->intitule && correspond(*lieu->intitule, nom, epithete)) ||
+        correspondUnSynonyme(*lieu, nom, epithete)) {
+      trouves.push_back(lieu);
+    }
+  }
+  return trouves;
+}
+
+std::vector<Compteur*> ElementsJeuUtils::trouverCompteur(const GroupeNominal& groupeNominal) const {
+  std::vector<Compteur*> trouves;
+  for (const auto& compteur : jeu_.compteurs) {
+    const GroupeNominal groupe =
+        compteur->intitule.value_or(GroupeNominal{std::nullopt, compteur->nom, std::nullopt});
+    if (correspond(groupe, groupeNominal.nom, groupeNominal.epithete)) trouves.push_back(compteur.get());
+  }
+  return trouves;
+}
+
+// --- Contents ---
+
+bool ElementsJeuUtils::verifierContientObjet(const ElementJeu& element) const {
+  // What the inventory holds is held by the player.
+  const ElementJeu* cible = &element;
+  if (element.nom == versTexte(EClasseRacine::inventaire) && jeu_.joueur) cible = jeu_.joueur;
+  const EClasseRacine type = dynamic_cast<const Lieu*>(cible) ? EClasseRacine::lieu : EClasseRacine::objet;
+  return std::any_of(jeu_.objets.begin(), jeu_.objets.end(), [&](const auto& objet) {
+    return objet->position && objet->position->cibleType == type && objet->position->cibleId == cible->id;
+  });
+}
+
+std::vector<Objet*> ElementsJeuUtils::contenuDirect(const ElementJeu& element,
+                                                    PrepositionSpatiale preposition) const {
+  const bool estLieu = dynamic_cast<const Lieu*>(&element) != nullptr;
+  std::vector<Objet*> contenu;
+  for (const auto& objet : jeu_.objets) {
+    if (!objet->position || objet->position->cibleId != element.id) continue;
+    const PositionObjet& position = *objet->position;
+    // In a place everything counts; on an object only the asked preposition.
+    const bool retenu = estLieu ? position.cibleType == EClasseRacine::lieu
+                                : position.cibleType == EClasseRacine::objet && position.pre == preposition;
+    if (retenu) contenu.push_back(objet.get());
+  }
+  return contenu;
+}
+
+std::optional<std::vector<Objet*>> ElementsJeuUtils::obtenirContenu(const ElementJeu* element,
+                                                                    PrepositionSpatiale preposition) const {
+  if (!element) return std::nullopt;
+  return contenuDirect(*element, preposition);
+}
+
+std::optional<std::vector<Objet*>> ElementsJeuUtils::trouverContenu(const Intitule* element,
+                                                                    bool inclureCaches,
+                                                                    bool inclureNonVisibles, bool recursif,
+                                                                    PrepositionSpatiale preposition) {
+  if (!element) return std::nullopt;
+  const auto* contenant = dynamic_cast<const ElementJeu*>(element);
+  if (!dynamic_cast<const Lieu*>(element) && !dynamic_cast<const Objet*>(element)) {
+    console::erreur("executerAfficherContenu: classe racine pas pris en charge: " +
+                    (element->classe ? element->classe->nom : std::string("?")));
+    return std::nullopt;
+  }
+  std::vector<int> parcourus{contenant->id};
+  return listerContenu(*contenant, inclureCaches, inclureNonVisibles, recursif, preposition, parcourus);
+}
+
+std::vector<Objet*> ElementsJeuUtils::listerContenu(const ElementJeu& element, bool inclureCaches,
+                                                    bool inclureNonVisibles, bool recursif,
+                                                    PrepositionSpatiale preposition,
+                                                    std::vector<int>& parcourus) {
+  std::vector<Objet*> contenu = contenuDirect(element, preposition);
+  std::erase_if(contenu, [&](const Objet* objet) {
+    return (!inclureNonVisibles && !jeu_.etats.estVisible(*objet, *this)) ||
+           (!inclureCaches && possede(*objet, jeu_.etats.cacheID));
+  });
+  if (recursif) {
+    // An object met again holds what holds it: listing it would loop for ever.
+    std::erase_if(contenu, [&](const Objet* objet) {
+      if (std::find(parcourus.begin(), parcourus.end(), objet->id) == parcourus.end()) return false;
+      console::erreur("trouverContenu >>> l’objet est positionné sur lui même ! " + serialiserObjet(*objet));
+      return true;
+    });
+    for (const Objet* objet : contenu) parcourus.push_back(objet->id);
+    // The contents of each object follow all the direct contents, in the order dans, sur, sous.
+    const std::size_t nbDirects = contenu.size();
+    for (std::size_t i = 0; i < nbDirects; ++i) {
+      const Objet& objet = *contenu[i];
+      for (const auto pre :
+           {PrepositionSpatiale::dans, PrepositionSpatiale::sur, PrepositionSpatiale::sous}) {
+        const std::vector<Objet*> sousContenu =
+            listerContenu(objet, inclureCaches, inclureNonVisibles, recursif, pre, parcourus);
+        contenu.insert(contenu.end(), sousContenu.begin(), sousContenu.end());
+      }
+    }
+  }
+  std::erase(contenu, jeu_.joueur);
+  return contenu;
+}
+
+Objet* ElementsJeuUtils::getExemplaireDejaContenu(const Objet& objet, PrepositionSpatiale preposition,
+                                                  const ElementJeu* destination) const {
+  const int reference = objet.idOriginal.value_or(objet.id);
+  const std::optional<std::vector<Objet*>> contenu = obtenirContenu(destination, preposition);
+  if (!contenu) return nullptr;
+  for (Objet* candidat : *contenu) {
+    if (candidat->id == reference || candidat->idOriginal == reference) return candidat;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<Objet> ElementsJeuUtils::copierObjet(const Objet& objet) {
+  auto copie = std::make_unique<Objet>(0, objet.nom, objet.intitule, objet.classe, 1, objet.genre, Nombre::s);
+  copie->intituleS = objet.intituleS;
+  copie->intituleP = objet.intituleP;
+  copie->idOriginal = objet.idOriginal.value_or(objet.id);
+  copie->etats = objet.etats;
+  // One exemplar of an unlimited supply is itself a single thing.
+  jeu_.etats.retirerEtatElement(*copie, EEtatsBase::illimite);
+  copie->capacites = objet.capacites;
+  for (const ProprieteElement& propriete : objet.proprietes) {
+    if (propriete.nom != "quantité") copie->proprietes.push_back(propriete);
+  }
+  return copie;
+}
+
+std::string ElementsJeuUtils::serialiserObjet(const Objet& objet) {
+  nlohmann::json json{{"id", objet.id}, {"nom", objet.nom}, {"etats", objet.etats}};
+  if (objet.position) {
+    json["position"] = {{"pre", std::string(PositionObjet::prepositionSpacialeToString(objet.position->pre))},
+                        {"cibleType", std::string(versTexte(objet.position->cibleType))},
+                        {"cibleId", objet.position->cibleId}};
+  }
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// --- Helpers ---
+
+bool ElementsJeuUtils::possede(const ElementJeu& element, int idEtat) const {
+  return std::find(element.etats.begin(), element.etats.end(), idEtat) != element.etats.end();
+}
+
+}  // namespace grivon

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modele/ElementJeu.hpp"
+#include "modele/Genre.hpp"
+#include "modele/GroupeNominal.hpp"
+#include "modele/Intitule.hpp"
+#include "modele/Jeu.hpp"
+
+namespace grivon {
+
+// The engine's view of one running game: where the player is, what is present, which places are next
+// to the current one, what an element contains, which elements a noun group designates, and how an
+// element is named in a sentence. It keeps no state of its own: every answer is computed from the game
+// at the time of the call. It also keeps the derived states "présent" and "adjacent" up to date.
+class ElementsJeuUtils {
+ public:
+  explicit ElementsJeuUtils(Jeu& jeu, bool verbeux = false) : jeu_(jeu), verbeux_(verbeux) {}
+
+  Jeu& jeu() const { return jeu_; }
+  bool verbeux() const { return verbeux_; }
+
+  // --- Naming ---
+
+  // The element as declared: "la veste rouge", or its name when it has no noun group.
+  static std::string calculerIntituleGenerique(const Intitule& element, bool majuscule);
+  // The element as a sentence names it: "une veste" while it is intact, "la veste" once moved or when
+  // `forcerDefini`, "3 pommes", "des pommes", "de la farine"…
+  std::string calculerIntituleElement(const ElementJeu& element, bool majuscule, bool forcerDefini,
+                                      std::optional<Nombre> forcerNombre = std::nullopt);
+  // "un ", "une ", "des ", "du ", "de la ", "de l’" according to gender, number and first letter.
+  static std::string trouverDeterminantIndefini(const ElementJeu& element);
+
+  // --- Position and neighbourhood ---
+
+  // The place where the player is (marked "visité" at every call), or null.
+  Lieu* curLieu();
+  // The id of the place where the object ultimately is, or absent.
+  std::optional<int> getLieuObjet(const Objet* objet);
+  Lieu* getLieu(int id) const;
+  Objet* getObjet(int id) const;
+  // The id of the first neighbour of the current place of that kind in that direction, or -1.
+  int getVoisinDirectionID(const Localisation& direction, EClasseRacine type);
+  int getVoisinDirectionID(ELocalisation direction, EClasseRacine type);
+  // The neighbouring places of `lieu` whose exit no closed invisible door or covering obstacle hides.
+  std::vector<Voisin> getLieuxVoisinsVisibles(const Lieu& lieu);
+  bool estLieuAccessible(const Lieu& lieu);
+  void majAdjacenceLieux();
+  void majAdjacenceLieu(Lieu& lieu);
+  void majPresenceDesObjets();
+  void majPresenceObjet(Objet& objet);
+
+  // --- Look-up by name ---
+
+  // The places, objects, counters or direction that a noun group designates; absent for no group.
+  std::optional<Correspondance> trouverCorrespondance(const GroupeNominal* groupeNominal,
+                                                      bool prioriteObjetsPresents, bool prioriteLieuxProches);
+  static const Localisation* trouverLocalisation(const GroupeNominal& groupeNominal);
+  std::vector<Objet*> trouverObjet(const GroupeNominal& groupeNominal, bool prioriteObjetsPresents,
+                                   Nombre nombre = Nombre::i);
+  static std::vector<Objet*> suiteTrouverObjet(const std::vector<Objet*>& objets, std::string_view nom,
+                                               const std::optional<std::string>& epithete, Nombre nombre);
+  std::vector<Lieu*> trouverLieu(const GroupeNominal& groupeNominal, bool prioriteLieuxProches);
+  static std::vector<Lieu*> suiteTrouverLieu(const std::vector<Lieu*>& lieux, std::string_view nom,
+                                             const std::optional<std::string>& epithete);
+  std::vector<Compteur*> trouverCompteur(const GroupeNominal& groupeNominal) const;
+
+  // --- Contents ---
+
+  bool verifierContientObjet(const ElementJeu& element) const;
+  // The objects shown to the player in or on `element`; absent for no element, or one that is neither
+  // a place nor an object.
+  std::optional<std::vector<Objet*>> trouverContenu(const Intitule* element, bool inclureCaches,
+                                                    bool inclureNonVisibles, bool recursif,
+                                                    PrepositionSpatiale preposition);
+  // Every object positioned with that preposition on an object, or in a place; absent for no element.
+  std::optional<std::vector<Objet*>> obtenirContenu(const ElementJeu* element,
+                                                    PrepositionSpatiale preposition) const;
+  // An exemplar of the same thing as `objet` already in `destination`, or null.
+  Objet* getExemplaireDejaContenu(const Objet& objet, PrepositionSpatiale preposition,
+                                  const ElementJeu* destination) const;
+  // A single exemplar of `objet`, with id 0 (the caller gives it the next id of the game), no position.
+  std::unique_ptr<Objet> copierObjet(const Objet& objet);
+
+  // The object as the developer console shows it in internal errors.
+  static std::string serialiserObjet(const Objet& objet);
+
+ private:
+  Jeu& jeu_;
+  bool verbeux_;
+
+  void majAdjacenceLieu(Lieu& lieu, const Lieu* lieuCourant);
+  void majPresenceObjet(Objet& objet, const Lieu* lieuCourant);
+  bool possede(const ElementJeu& element, int idEtat) const;
+  std::vector<Objet*> contenuDirect(const ElementJeu& element, PrepositionSpatiale preposition) const;
+  std::vector<Objet*> listerContenu(const ElementJeu& element, bool inclureCaches, bool inclureNonVisibles,
+                                    bool recursif, PrepositionSpatiale preposition,
+                                    std::vector<int>& parcourus);
+};
+
+}  // namespace grivon
