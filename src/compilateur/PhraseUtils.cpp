@@ -1,0 +1,38 @@
+#include "compilateur/PhraseUtils.hpp"
+
+#include "commun/ExpressionReguliere.hpp"
+#include "commun/Utf8.hpp"
+
+namespace grivon {
+
+namespace {
+
+// Consecutive separators ("a et , b") make one cut, so that no empty item appears between them.
+std::vector<std::string> separer(std::string_view liste, const ExpressionReguliere& separateurs) {
+  std::vector<std::string> items;
+  const std::string texte = utf8::rogner(liste);
+  if (texte.empty()) return items;
+  for (std::string& item : separateurs.decouper(texte)) {
+    if (!item.empty()) items.push_back(std::move(item));
+  }
+  return items;
+}
+
+}  // namespace
+
+std::vector<std::string> PhraseUtils::separerListeIntitulesEt(std::string_view liste) {
+  static const ExpressionReguliere separateurs(R"((?:, | et )+)");
+  return separer(liste, separateurs);
+}
+
+std::vector<std::string> PhraseUtils::separerListeIntitulesOu(std::string_view liste) {
+  static const ExpressionReguliere separateurs(R"((?:, | ou )+)");
+  return separer(liste, separateurs);
+}
+
+std::vector<std::string> PhraseUtils::separerListeIntitulesEtOu(std::string_view liste) {
+  static const ExpressionReguliere separateurs(R"((?:, | et | ou )+)");
+  return separer(liste, separateurs);
+}
+
+}  // namespace grivon
