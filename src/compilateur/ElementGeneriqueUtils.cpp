@@ -1,0 +1,116 @@
+#include "compilateur/ElementGeneriqueUtils.hpp"
+
+#include "commun/Texte.hpp"
+#include "commun/Utf8.hpp"
+#include "compilateur/MotUtils.hpp"
+
+namespace grivon {
+
+namespace {
+
+// The parentheses around the note are part of the group.
+std::string interieurNote(std::string_view note) {
+  std::string interieur = utf8::rogner(note);
+  if (interieur.starts_with('(')) interieur.erase(0, 1);
+  if (interieur.ends_with(')')) interieur.pop_back();
+  return interieur;
+}
+
+// "homme" and "femme" say the gender of the element better than its article ("Julie est une femme").
+std::optional<Genre> genreDeLaClasse(const std::optional<std::string>& motClasse) {
+  if (!motClasse) return std::nullopt;
+  const std::string mot = utf8::minuscules(*motClasse);
+  if (mot == "homme" || mot == "hommes") return Genre::m;
+  if (mot == "femme" || mot == "femmes") return Genre::f;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ElementGeneriqueUtils::texteOuRien(const Groupe& groupe) {
+  if (!groupe || groupe->empty()) return std::nullopt;
+  return groupe;
+}
+
+NoteGenre ElementGeneriqueUtils::lireNoteGenre(const std::optional<std::string>& note) {
+  NoteGenre lue;
+  if (!note) return lue;
+  const auto items = texte::decouper(interieurNote(*note), ",");
+  for (std::size_t i = 0; i < items.size() && i < 2; ++i) {
+    const std::string item = utf8::rogner(items[i]);
+    if (item == "f") {
+      lue.feminin = true;
+    } else if (!item.empty()) {
+      lue.autreNombre = item;
+    }
+  }
+  return lue;
+}
+
+std::unique_ptr<ElementGenerique> ElementGeneriqueUtils::creerElement(DeclarationElement declaration) {
+  const NoteGenre note = lireNoteGenre(declaration.noteGenre);
+  const std::string determinant = declaration.determinant.value_or("");
+  const Genre genre =
+      genreDeLaClasse(declaration.motClasse).value_or(MotUtils::getGenre(determinant, note.feminin));
+  const Nombre nombre = MotUtils::getNombre(determinant);
+  auto element = std::make_unique<ElementGenerique>(
+      std::move(declaration.determinant), std::move(declaration.nom), std::move(declaration.epithete),
+      std::move(declaration.classeIntitule), nullptr, std::move(declaration.position), genre, nombre,
+      MotUtils::getQuantite(determinant, 1), std::move(declaration.attributs));
+  if (note.autreNombre) {
+    (nombre == Nombre::s ? element->nomP : element->nomS) = note.autreNombre;
+  }
+  return element;
+}
+
+std::string ElementGeneriqueUtils::intituleMinuscule(std::string_view nom,
+                                                     const std::optional<std::string>& epithete) {
+  std::string intitule(nom);
+  if (epithete && !epithete->empty()) intitule += " " + *epithete;
+  return utf8::minuscules(intitule);
+}
+
+std::string ElementGeneriqueUtils::intituleMinuscule(const ElementGenerique& element) {
+  return intituleMinuscule(element.nom, element.epithete);
+}
+
+bool ElementGeneriqueUtils::memeIdentite(const ElementGenerique& element, std::string_view nom,
+                                         const std::optional<std::string>& epithete) {
+  return utf8::minuscules(element.nom) == utf8::minuscules(nom) &&
+         utf8::minuscules(element.epithete.value_or("")) == utf8::minuscules(epithete.value_or(""));
+}
+
+bool ElementGeneriqueUtils::memeIdentite(const ElementGenerique& a, const ElementGenerique& b) {
+  return memeIdentite(a, b.nom, b.epithete);
+}
+
+std::vector<ElementGenerique*> ElementGeneriqueUtils::trouverElements(
+    ContexteAnalyse& ctx, std::string_view nom, const std::optional<std::string>& epithete) {
+  std::vector<ElementGenerique*> trouves;
+  for (const auto& element : ctx.elementsGeneriques) {
+    if (memeIdentite(*element, nom, epithete)) trouves.push_back(element.get());
+  }
+  return trouves;
+}
+
+ElementGenerique* ElementGeneriqueUtils::trouverDernierElement(ContexteAnalyse& ctx, std::string_view nom,
+                                                               const std::optional<std::string>& epithete) {
+  const auto trouves = trouverElements(ctx, nom, epithete);
+  return trouves.empty() ? nullptr : trouves.back();
+}
+
+ElementGenerique& ElementGeneriqueUtils::stocker(ContexteAnalyse& ctx,
+                                                 std::unique_ptr<ElementGenerique> element) {
+  ctx.elementsGeneriques.push_back(std::move(element));
+  return *ctx.elementsGeneriques.back();
+}
+
+Genre ElementGeneriqueUtils::genreDuPronom(std::string_view phrase) {
+  const std::string texte = utf8::minuscules(utf8::rogner(phrase));
+  const std::string pronom = texte.substr(0, texte.find(' '));
+  // The demonstrative pronouns carry their gender too, which the article table does not know.
+  if (pronom == "celle-ci" || pronom == "celles-ci") return Genre::f;
+  return MotUtils::getGenre(pronom, false);
+}
+
+}  // namespace grivon
