@@ -1,9 +1,13 @@
 #include "compilateur/AnalyseurPhrase.hpp"
 
-#include <array>
-
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
+#include "compilateur/AnalyseurAttributs.hpp"
+#include "compilateur/AnalyseurElementSimple.hpp"
+#include "compilateur/AnalyseurPosition.hpp"
+#include "compilateur/AnalyseurPropriete.hpp"
+#include "compilateur/AnalyseurSynonyme.hpp"
+#include "compilateur/AnalyseurType.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
 
 namespace grivon {
@@ -15,16 +19,68 @@ bool estCommentaire(const Phrase& phrase) {
   return utf8::rogner(phrase.phrase.front()).starts_with("--");
 }
 
+// An element just declared is what the next pronoun sentences speak of, a place what "ici" means, and
+// the sentence's quoted text its description.
+void suivreElementDeclare(ElementGenerique& element, const Phrase& phrase, ContexteAnalyse& ctx) {
+  ctx.dernierElementGenerique = &element;
+  if (element.classeIntitule == "lieu") ctx.dernierLieu = &element;
+  AnalyseurUtils::ajouterDescriptionDernierElement(phrase, ctx);
+}
+
+ResultatAnalysePhrase elementAvecPosition(const Phrase& phrase, ContexteAnalyse& ctx) {
+  ElementGenerique* element = AnalyseurPosition::testerElementAvecPosition(phrase, ctx);
+  if (!element) return ResultatAnalysePhrase::aucun;
+  suivreElementDeclare(*element, phrase, ctx);
+  return ResultatAnalysePhrase::elementAvecPosition;
+}
+
+ResultatAnalysePhrase elementSansPosition(const Phrase& phrase, ContexteAnalyse& ctx) {
+  ElementGenerique* element = AnalyseurElementSimple::testerElementSansPosition(phrase, ctx);
+  if (!element) return ResultatAnalysePhrase::aucun;
+  suivreElementDeclare(*element, phrase, ctx);
+  return ResultatAnalysePhrase::elementSansPosition;
+}
+
+// "C'est un lieu." may turn the last element into the place that "ici" means.
+ResultatAnalysePhrase pronomDemonstratif(const Phrase& phrase, ContexteAnalyse& ctx) {
+  const auto resultat = AnalyseurAttributs::testerPronomDemonstratifTypeAttributs(phrase, ctx);
+  if (resultat == ResultatAnalysePhrase::aucun) return resultat;
+  AnalyseurUtils::ajouterDescriptionDernierElement(phrase, ctx);
+  if (ctx.dernierElementGenerique->classeIntitule == "lieu") ctx.dernierLieu = ctx.dernierElementGenerique;
+  return resultat;
+}
+
+ResultatAnalysePhrase pronomPersonnelPosition(const Phrase& phrase, ContexteAnalyse& ctx) {
+  const auto resultat = AnalyseurPosition::testerPronomPersonnelPosition(phrase, ctx);
+  if (resultat != ResultatAnalysePhrase::aucun) AnalyseurUtils::ajouterDescriptionDernierElement(phrase, ctx);
+  return resultat;
+}
+
+ResultatAnalysePhrase pronomPersonnelAttributs(const Phrase& phrase, ContexteAnalyse& ctx) {
+  const auto resultat = AnalyseurAttributs::testerPronomPersonnelAttributs(phrase, ctx);
+  if (resultat != ResultatAnalysePhrase::aucun) AnalyseurUtils::ajouterDescriptionDernierElement(phrase, ctx);
+  return resultat;
+}
+
 // The testers, in the order in which they are tried. The order is part of the language, because
-// several patterns overlap:
-//   section, help text, rule, synonyms, action (with its refuser/exécuter/terminer parts and the
-//   "Le joueur peut" form), new type, states of a type, display parameter, element with a place,
-//   element with a class or attributes, class of the last element, place of the last element,
-//   attributes of the last element, property or reaction, capacity of the last element.
+// several patterns overlap: "regarder est une action." would also be an element of class action, so
+// actions come before elements; "Une pomme est dans le panier." gives the type pomme a state before it
+// could be an apple in the basket; a place ("… est une marchandise portable sur la table.") is looked for
+// before a list of attributes; "Il est dans la cuisine." is a place before it is an attribute.
 // The first tester that recognises its form wins; each tester returns `aucun` when it does not apply.
-using Testeur = ResultatAnalysePhrase (*)(Phrase&, ContexteAnalyse&);
-// The testers join this table, in the order above, as each sentence form is written.
-constexpr std::array<Testeur, 0> testeurs{};
+using Testeur = ResultatAnalysePhrase (*)(const Phrase&, ContexteAnalyse&);
+const Testeur testeurs[] = {
+    // section heading: PARTIE "…", SCÈNE "…"                      (testerSection, to come)
+    // help text of an action: L'aide pour l'action … est "…"       (testerAide, to come)
+    // rule: avant/après/remplacer …:                               (testerPourRegle, to come)
+    AnalyseurSynonyme::testerSynonyme,
+    // action, its refuser/exécuter/terminer bodies, "Le joueur peut" (testerAction, to come)
+    AnalyseurType::testerNouveauType, AnalyseurType::testerPrecisionType,
+    // display parameter: activer/désactiver …                     (testerActiverDesactiverParametre, to come)
+    elementAvecPosition, elementSansPosition, pronomDemonstratif, pronomPersonnelPosition,
+    pronomPersonnelAttributs, AnalyseurPropriete::testerPourProprieteReaction,
+    // capacity of the last element: Il permet de …               (testerPourCapacite, to come)
+};
 
 }  // namespace
 
