@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "commun/Texte.hpp"
 #include "compilateur/Compilateur.hpp"
 #include "modele/ListeEtats.hpp"
 
@@ -212,6 +215,58 @@ TEST(Generateur, DirectionsEtOpposes) {
   }
   EXPECT_EQ(Generateur::getOpposePosition(ELocalisation::est), ELocalisation::ouest);
   EXPECT_EQ(Generateur::getOpposePosition(ELocalisation::dessus), ELocalisation::inconnu);
+}
+
+}  // namespace
+}  // namespace grivon
+
+namespace grivon {
+namespace {
+
+std::string lireModele(const std::string& nom) {
+  std::ifstream flux(std::string(GRIVON_RACINE) + "/ressources/modeles/" + nom, std::ios::binary);
+  std::ostringstream contenu;
+  contenu << flux.rdbuf();
+  return contenu.str();
+}
+
+TEST(Generateur, ModeleNouveauScenario) {
+  const std::string source = lireModele("nouveau.gvn");
+  ASSERT_EQ(std::count(source.begin(), source.end(), '\n'), 25);
+  ASSERT_EQ(texte::compter(source, "\r\n"), 25u);
+  const ResultatCompilation resultat = Compilateur::analyserScenario(source, false, sansRessources);
+  const auto jeu = Generateur::genererJeu(resultat);
+  EXPECT_EQ(jeu->titre, "Nouveau jeu");
+  EXPECT_EQ(jeu->auteur, "Anonyme");
+  ASSERT_EQ(jeu->lieux.size(), 1u);
+  const Lieu& salon = *jeu->lieux.front();
+  EXPECT_EQ(salon.nom, "salon");
+  EXPECT_EQ(salon.description(), "Vous êtes dans un salon.");
+  EXPECT_EQ(jeu->joueur->position->cibleId, salon.id);
+
+  std::vector<std::string> noms;
+  for (const auto& objet : jeu->objets) noms.push_back(objet->nom);
+  EXPECT_EQ(noms, (std::vector<std::string>{"inventaire", "joueur", "table basse", "pomme", "magazine"}));
+  const Objet& table = *jeu->objets[2];
+  const Objet& pomme = *jeu->objets[3];
+  const Objet& magazine = *jeu->objets[4];
+  EXPECT_EQ(table.classe->nom, "support");
+  EXPECT_EQ(table.position->cibleId, salon.id);
+  EXPECT_EQ(table.description(), "Il s'agit d'une table basse en bois clair.");
+  ASSERT_TRUE(table.synonymes);
+  EXPECT_EQ(table.synonymes->front().nom, "table");
+  EXPECT_EQ(pomme.position->cibleType, EClasseRacine::objet);
+  EXPECT_EQ(pomme.position->cibleId, table.id);
+  EXPECT_EQ(pomme.position->pre, PrepositionSpatiale::sur);
+  const Etat* mangeable = jeu->etats.trouverEtat("mangeable");
+  ASSERT_NE(mangeable, nullptr);
+  EXPECT_NE(std::find(pomme.etats.begin(), pomme.etats.end(), mangeable->id), pomme.etats.end());
+  // Line 18 has no period: the description of line 19 belongs to the aperçu sentence, not to the magazine.
+  EXPECT_EQ(magazine.apercu(), "[initialement]Un magazine traîne sur le sol.[fin choix]");
+  EXPECT_EQ(magazine.description(), "C’est un magazine.");
+  EXPECT_EQ(magazine.texte(), "Ils repassent un film de Noël ce soir.");
+  ASSERT_TRUE(magazine.synonymes);
+  EXPECT_EQ(magazine.synonymes->size(), 3u);
 }
 
 }  // namespace
