@@ -13,8 +13,10 @@ namespace grivon {
 namespace {
 
 // A malformed list can make a few patterns backtrack exponentially; the match then stops after this
-// many steps (a few tens of milliseconds with the JIT) and counts as no match.
-constexpr std::uint32_t limiteEssais = 2'000'000;
+// many steps and counts as no match: about 10 ms with the JIT, a few tens of milliseconds in the
+// interpreter, a few tenths of a second in WebAssembly. Well-formed lists of thousands of items stay
+// far below it.
+constexpr std::uint32_t limiteEssais = 500'000;
 constexpr std::uint32_t limiteTasKio = 64 * 1024;
 // The JIT keeps its backtracking on a stack of its own, large enough for long texts.
 constexpr std::size_t pileJitMin = 32 * 1024;
