@@ -15,6 +15,13 @@ void ajouterAttributs(ElementGenerique& element, const std::string& liste) {
   element.attributs.insert(element.attributs.end(), attributs.begin(), attributs.end());
 }
 
+// The pattern's look-ahead stands before the space that opens the list, so it lets "Il est un
+// contenant." through; a list that begins with an article names a class, not attributes.
+bool commenceParArticleIndefini(const std::string& liste) {
+  const std::string debut = utf8::minuscules(utf8::rogner(liste));
+  return debut.starts_with("un ") || debut.starts_with("une ") || debut.starts_with("des ");
+}
+
 }  // namespace
 
 ResultatAnalysePhrase AnalyseurAttributs::testerPronomDemonstratifTypeAttributs(const Phrase& phrase,
@@ -37,7 +44,7 @@ ResultatAnalysePhrase AnalyseurAttributs::testerPronomPersonnelAttributs(const P
   ElementGenerique* element = ctx.dernierElementGenerique;
   if (!element) return ResultatAnalysePhrase::aucun;
   const auto r = ExprReg::catalogue().xPronomPersonnelAttribut.executer(phrase.phrase.front());
-  if (!r) return ResultatAnalysePhrase::aucun;
+  if (!r || commenceParArticleIndefini(r->texte(1))) return ResultatAnalysePhrase::aucun;
   ajouterAttributs(*element, r->texte(1));
   element->genre = ElementGeneriqueUtils::genreDuPronom(phrase.phrase.front());
   if (ctx.verbeux) console::trace("testerPronomPersonnelAttributs >>> " + element->nom);

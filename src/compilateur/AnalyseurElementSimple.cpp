@@ -61,6 +61,8 @@ ElementGenerique* fusionner(ContexteAnalyse& ctx, std::unique_ptr<ElementGeneriq
 
 ElementGenerique* AnalyseurElementSimple::testerElementSansPosition(const Phrase& phrase,
                                                                     ContexteAnalyse& ctx) {
+  // "Celle-ci est fermée." speaks of the last element, like "Elle est fermée.".
+  if (Utils::commenceParPronomDemonstratif(phrase.phrase.front())) return nullptr;
   const ExprReg& motifs = ExprReg::catalogue();
   std::unique_ptr<ElementGenerique> nouveau;
   if (const auto r = motifs.xDefinitionElementAvecType.executer(phrase.phrase.front())) {

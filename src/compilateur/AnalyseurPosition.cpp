@@ -128,6 +128,8 @@ ElementGenerique* fusionner(ContexteAnalyse& ctx, std::unique_ptr<ElementGeneriq
 }  // namespace
 
 ElementGenerique* AnalyseurPosition::testerElementAvecPosition(const Phrase& phrase, ContexteAnalyse& ctx) {
+  // "Celui-ci est dans la cuisine." speaks of the last element, like "Il est dans la cuisine.".
+  if (Utils::commenceParPronomDemonstratif(phrase.phrase.front())) return nullptr;
   const ExprReg& motifs = ExprReg::catalogue();
   std::unique_ptr<ElementGenerique> nouveau;
   if (const auto r = motifs.xPositionElementGeneriqueDefini.executer(phrase.phrase.front())) {

@@ -105,9 +105,22 @@ ElementGenerique& ElementGeneriqueUtils::stocker(ContexteAnalyse& ctx,
   return *ctx.elementsGeneriques.back();
 }
 
-Genre ElementGeneriqueUtils::genreDuPronom(std::string_view phrase) {
+namespace {
+
+std::string premierMotMinuscule(std::string_view phrase) {
   const std::string texte = utf8::minuscules(utf8::rogner(phrase));
-  const std::string pronom = texte.substr(0, texte.find(' '));
+  return texte.substr(0, texte.find(' '));
+}
+
+}  // namespace
+
+bool ElementGeneriqueUtils::commenceParPronomDemonstratif(std::string_view phrase) {
+  const std::string mot = premierMotMinuscule(phrase);
+  return mot == "celui-ci" || mot == "celle-ci" || mot == "ceux-ci" || mot == "celles-ci";
+}
+
+Genre ElementGeneriqueUtils::genreDuPronom(std::string_view phrase) {
+  const std::string pronom = premierMotMinuscule(phrase);
   // The demonstrative pronouns carry their gender too, which the article table does not know.
   if (pronom == "celle-ci" || pronom == "celles-ci") return Genre::f;
   return MotUtils::getGenre(pronom, false);

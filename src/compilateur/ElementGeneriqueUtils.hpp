@@ -64,6 +64,10 @@ class ElementGeneriqueUtils {
 
   // The gender told by the pronoun that begins a sentence ("Il est…", "Celle-ci est…").
   static Genre genreDuPronom(std::string_view phrase);
+
+  // Whether the sentence begins with "celui-ci", "celle-ci", "ceux-ci" or "celles-ci": the element
+  // patterns would read the pronoun as the name of a new element.
+  static bool commenceParPronomDemonstratif(std::string_view phrase);
 };
 
 }  // namespace grivon
