@@ -135,12 +135,15 @@ class PositionsOctets {
 
   // The unit where the character at or after byte `octet` begins.
   std::size_t unite(std::size_t octet) {
+    if (identite_) {
+      return std::min(octet, texte_.size());
+    }
     unite_ = 0, octet_ = 0;
     while (octet_ < octet && octet_ < texte_.size()) {
       const char32_t c = utf8::lireCaractere(texte_, octet_);
       unite_ += c >= 0x10000 ? 2 : 1;
     }
-    return identite_ ? std::min(octet, texte_.size()) : unite_;
+    return unite_;
   }
 
  private:
