@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "modele/Instruction.hpp"
 
 namespace grivon {
 
@@ -19,6 +22,11 @@ class PhraseUtils {
   static std::vector<std::string> separerListeIntitulesOu(std::string_view liste);
   // Same with ", ", " et " and " ou ".
   static std::vector<std::string> separerListeIntitulesEtOu(std::string_view liste);
+  // A player's command, or the event of an "avant"/"après" rule, read into its verb (lower-cased),
+  // prepositions and noun groups; nothing when no command pattern fits.
+  static std::optional<ElementsPhrase> decomposerCommande(std::string_view commande);
+  // The same, with a warning on the console when the command cannot be read.
+  static std::optional<ElementsPhrase> getCommande(std::string_view commande);
 };
 
 }  // namespace grivon
