@@ -208,9 +208,14 @@ std::string autreOperation(const ExpressionReguliere& re, std::u16string_view op
   return "{\"erreur\":\"operation inconnue\"}";
 }
 
+// A pattern built once for every line that uses it, or the reason it was refused.
+struct Compilee {
+  std::optional<ExpressionReguliere> re;
+  std::string erreur;
+};
+
 std::string repondre(const std::map<std::string, std::u16string>& champs,
-                     std::map<std::u16string, std::optional<ExpressionReguliere>>& cache,
-                     std::string& erreur) {
+                     std::map<std::u16string, Compilee>& cache) {
   const auto chercher = [&](const char* cle) {
     const auto it = champs.find(cle);
     return it == champs.end() ? std::u16string() : it->second;
@@ -225,25 +230,25 @@ std::string repondre(const std::map<std::string, std::u16string>& champs,
   const std::u16string cle = drapeaux + u'\0' + motif;
   auto it = cache.find(cle);
   if (it == cache.end()) {
-    std::optional<ExpressionReguliere> re;
+    Compilee c;
     try {
-      re.emplace(grivon::utf8::depuisUtf16(motif), grivon::utf8::depuisUtf16(drapeaux));
+      c.re.emplace(grivon::utf8::depuisUtf16(motif), grivon::utf8::depuisUtf16(drapeaux));
     } catch (const std::invalid_argument& e) {
-      erreur = e.what();
+      c.erreur = e.what();
     }
-    it = cache.emplace(cle, std::move(re)).first;
+    it = cache.emplace(cle, std::move(c)).first;
   }
-  if (!it->second) {
+  if (!it->second.re) {
     std::string sortie = "{\"erreur\":";
-    ecrireChaine(sortie, grivon::utf8::versUtf16(erreur.empty() ? "motif refusé" : erreur));
+    ecrireChaine(sortie, grivon::utf8::versUtf16(it->second.erreur));
     return sortie + "}";
   }
   const std::u16string texte = chercher("texte");
   const std::u16string operation = chercher("operation");
   if (!operation.empty()) {
-    return autreOperation(*it->second, operation, texte, chercher("remplacement"));
+    return autreOperation(*it->second.re, operation, texte, chercher("remplacement"));
   }
-  const auto r = it->second->executer16(texte);
+  const auto r = it->second.re->executer16(texte);
   if (!r) return "{\"trouve\":false,\"debut\":null,\"groupes\":[]}";
   std::string sortie =
       "{\"trouve\":true,\"debut\":" + std::to_string(pointsDeCode(texte, r->debut)) + ",\"groupes\":[";
@@ -264,14 +269,13 @@ int main() {
   std::ios::sync_with_stdio(false);
   grivon::console::definirSortie(
       [](grivon::NiveauConsole, std::string_view message) { std::cerr << message << '\n'; });
-  std::map<std::u16string, std::optional<ExpressionReguliere>> cache;
+  std::map<std::u16string, Compilee> cache;
   std::string ligne;
   std::string sortie;
   while (std::getline(std::cin, ligne)) {
     if (ligne.find_first_not_of(" \t\r") == std::string::npos) continue;
     const auto champs = LecteurJson(ligne).objet();
-    std::string erreur;
-    sortie += champs ? repondre(*champs, cache, erreur) : "{\"erreur\":\"ligne illisible\"}";
+    sortie += champs ? repondre(*champs, cache) : "{\"erreur\":\"ligne illisible\"}";
     sortie += '\n';
     if (sortie.size() > (1 << 16)) {
       std::cout << sortie;
