@@ -1,0 +1,16 @@
+#include "moteur/Commandeur.hpp"
+
+#include "commun/ExpressionReguliere.hpp"
+#include "commun/Texte.hpp"
+#include "commun/Utf8.hpp"
+
+namespace grivon {
+
+std::string Commandeur::nettoyerCommande(std::string_view commande) {
+  // ECMAScript's \s: tabs and no-break spaces too. A single one of them is left where it is.
+  static const ExpressionReguliere blancs(R"(\s{2,})", "g");
+  const std::string sansEspacesFines = texte::remplacerTout(commande, "\u202F", " ");
+  return utf8::rogner(blancs.remplacer(sansEspacesFines, " "));
+}
+
+}  // namespace grivon
