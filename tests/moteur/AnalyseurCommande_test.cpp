@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PetitJeu.hpp"
 #include "compilateur/Compilateur.hpp"
 #include "generateur/Generateur.hpp"
 #include "moteur/ElementsJeuUtils.hpp"
@@ -790,6 +791,23 @@ TEST(AnalyseurCommande, ExplicationsDEtat) {
         partie.analyseur->expliquerRefuEtatElement(*c.element, "ceci", laCible, FormeExplication::fragment),
         c.fragment);
   }
+}
+
+TEST(AnalyseurCommande, TracesSeulementEnModeVerbeux) {
+  Partie partie({action("prendre", cible("un ", "objet"))});
+  Tour tour(partie, commande("prendre", gn("la ", "pomme")));
+  {
+    essai::ConsoleCapturee console;
+    ASSERT_EQ(partie.analyseur->trouverActionPersonnalisee(tour.phrase, tour.pCeci(), tour.pCela())->size(),
+              1u);
+    EXPECT_TRUE(console.lus().empty());
+  }
+  essai::ConsoleCapturee console;
+  AnalyseurCommande bavard(*partie.jeu, true);
+  ASSERT_EQ(bavard.trouverActionPersonnalisee(tour.phrase, tour.pCeci(), tour.pCela())->size(), 1u);
+  EXPECT_TRUE(console.contient("testerCommandePersonnalisee :"));
+  EXPECT_TRUE(console.contient("1 candidat(s) p1 :"));
+  EXPECT_TRUE(console.contient("VerifierCandidat >>> 125"));
 }
 
 }  // namespace
