@@ -1,0 +1,216 @@
+// The reading of one instruction of a body, and of the noun groups, determinants and property
+// references it holds. The engine reads property references with the same operation at run time.
+
+#include <string_view>
+
+#include "commun/ExpressionReguliere.hpp"
+#include "commun/Utf8.hpp"
+#include "compilateur/ExprReg.hpp"
+#include "compilateur/PhraseUtils.hpp"
+#include "modele/ElementJeu.hpp"
+
+namespace grivon {
+
+namespace {
+
+// The determinants written after a preposition, and the one stored for each. A preposition alone
+// (empty stored text) gives no determinant at all.
+struct DeterminantApresPreposition {
+  std::string_view ecrit;
+  std::string_view stocke;
+};
+
+constexpr DeterminantApresPreposition determinantsApresPreposition[] = {
+    {"la", "la "},
+    {"à la", "la "},
+    {"avec la", "la "},
+    {"sur la", "la "},
+    {"sous la", "la "},
+    {"dans la", "la "},
+    {"concernant la", "la "},
+    {"de la", "la "},
+    {"d'une", "la "},
+    {"d’une", "la "},
+    {"ma", "la "},
+    {"sa", "la "},
+    {"le", "le "},
+    {"au", "le "},
+    {"avec le", "le "},
+    {"sur le", "le "},
+    {"sous le", "le "},
+    {"dans le", "le "},
+    {"du", "le "},
+    {"d'un", "le "},
+    {"d’un", "le "},
+    {"mon", "le "},
+    {"son", "le "},
+    {"les", "les "},
+    {"aux", "les "},
+    {"avec les", "les "},
+    {"sur les", "les "},
+    {"sous les", "les "},
+    {"dans les", "les "},
+    {"des", "les "},
+    {"mes", "les "},
+    {"ses", "les "},
+    {"l'", "l’"},
+    {"l’", "l’"},
+    {"à l'", "l’"},
+    {"à l’", "l’"},
+    {"avec l'", "l’"},
+    {"avec l’", "l’"},
+    {"sur l'", "l’"},
+    {"sur l’", "l’"},
+    {"sous l'", "l’"},
+    {"sous l’", "l’"},
+    {"dans l'", "l’"},
+    {"dans l’", "l’"},
+    {"de l'", "l’"},
+    {"de l’", "l’"},
+    {"à", ""},
+    {"de", ""},
+    {"se", ""},
+    {"avec", ""},
+    {"sur", ""},
+    {"sous", ""},
+    {"dans", ""},
+};
+
+std::optional<std::string> texteOuRien(const Groupe& groupe) {
+  if (!groupe) return std::nullopt;
+  std::string texte = utf8::rogner(*groupe);
+  if (texte.empty()) return std::nullopt;
+  return texte;
+}
+
+std::optional<GroupeNominal> groupeNominal(const ResultatRegex& r, std::size_t determinant) {
+  return GroupeNominal{r.groupes[determinant], r.texte(determinant + 1), r.groupes[determinant + 2]};
+}
+
+// "la couleur de l’épée vaut 3", "le nombre de pièces de la bourse augmente de 2": a property changed.
+bool lireChangementPropriete(const std::string& complement, ElementsPhrase& elements) {
+  const auto r = ExprReg::catalogue().xChangerPropriete.executer(complement);
+  if (!r) return false;
+  auto propriete = PhraseUtils::trouverPropriete(r->texte(1));
+  if (!propriete) return false;
+  const std::string verbe = r->texte(2);
+  elements.proprieteSujet = std::move(propriete);
+  elements.verbe = verbe.substr(0, verbe.find(' '));
+  elements.complement1 = r->texte(3);
+  return true;
+}
+
+// "le joueur se trouve dans le salon", "le coffre n’est plus invisible": a subject and a conjugated verb.
+bool lireSujetVerbeConjugue(const std::string& complement, ElementsPhrase& elements) {
+  const auto r = ExprReg::catalogue().xSuiteInstructionPhraseAvecVerbeConjugue.executer(complement);
+  if (!r) return false;
+  elements.sujet = groupeNominal(*r, 1);
+  elements.verbe = texteOuRien(r->groupes[4]);
+  elements.negation = texteOuRien(r->groupes[5]);
+  elements.complement1 = texteOuRien(r->groupes[6]);
+  if (elements.complement1) {
+    const auto c =
+        ExprReg::catalogue().xPrepositionDeterminantArticleNomEpithete.executer(*elements.complement1);
+    if (c) {
+      elements.sujetComplement1 = groupeNominal(*c, 2);
+      elements.preposition1 = c->groupes[1];
+    }
+  }
+  return true;
+}
+
+// "le message dans l'inventaire", "le gros rocher": one or two noun groups, without verb.
+bool lireUnOuDeuxElements(const std::string& complement, ElementsPhrase& elements) {
+  const auto r = ExprReg::catalogue().xComplementInstruction1ou2elements.executer(complement);
+  if (!r) return false;
+  elements.verbe.reset();
+  elements.negation.reset();
+  elements.sujet = groupeNominal(*r, 1);
+  elements.preposition1 = r->groupes[4];
+  if (r->present(6)) {
+    elements.sujetComplement1 = groupeNominal(*r, 5);
+  } else {
+    elements.complement1.reset();
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<ElementsPhrase> PhraseUtils::decomposerInstruction(std::string_view instruction) {
+  const auto r = ExprReg::catalogue().xInstruction.executer(instruction);
+  if (!r) return std::nullopt;
+  ElementsPhrase elements;
+  elements.infinitif = r->texte(1);
+  if (!r->present(2)) return elements;
+
+  const std::string complement = utf8::rogner(*r->groupes[2]);
+  elements.complement1 = complement;
+  // A quoted text is said as it is, and "exécuter" runs a command or an action whose words are not
+  // those of a change.
+  if (complement.starts_with('"') || utf8::minuscules(elements.infinitif) == "exécuter") return elements;
+  if (!lireChangementPropriete(complement, elements) && !lireSujetVerbeConjugue(complement, elements)) {
+    lireUnOuDeuxElements(complement, elements);
+  }
+  return elements;
+}
+
+std::optional<std::string> PhraseUtils::trouverDeterminant(const std::optional<std::string>& determinant) {
+  if (!determinant) return std::nullopt;
+  const std::string texte = utf8::rogner(*determinant);
+  if (texte.empty()) return std::string();
+  const std::string minuscule = utf8::minuscules(texte);
+  for (const auto& [ecrit, stocke] : determinantsApresPreposition) {
+    if (ecrit != minuscule) continue;
+    if (stocke.empty()) return std::nullopt;
+    return std::string(stocke);
+  }
+  return texte;
+}
+
+std::optional<ProprieteJeu> PhraseUtils::trouverPropriete(std::string_view texte) {
+  const ExprReg& catalogue = ExprReg::catalogue();
+  ProprieteJeu propriete;
+  if (const auto r = catalogue.xNombreDeProprieteElement.executer(texte)) {
+    propriete.type = TypeProprieteJeu::nombreDeProprieteElement;
+    propriete.intituleProprieteElement = GroupeNominal{std::nullopt, r->texte(1), std::nullopt};
+    propriete.intituleElement = GroupeNominal{trouverDeterminant(r->groupes[2]), r->texte(3), r->groupes[4]};
+    return propriete;
+  }
+  if (const auto r = catalogue.xProprieteElement.executer(texte)) {
+    propriete.type = TypeProprieteJeu::proprieteElement;
+    propriete.intituleProprieteElement = GroupeNominal{r->groupes[1], r->texte(2), std::nullopt};
+    propriete.intituleElement = GroupeNominal{trouverDeterminant(r->groupes[3]), r->texte(4), r->groupes[5]};
+    return propriete;
+  }
+  if (const auto r = catalogue.xNombreDeClasseEtatPosition.executer(texte)) {
+    propriete.type = TypeProprieteJeu::nombreDeClasseAttributs;
+    propriete.intituleClasse = r->texte(1);
+    if (r->present(2)) {
+      propriete.nomsEtats.push_back(r->texte(2));
+      if (r->present(3)) propriete.nomsEtats.push_back(r->texte(3));
+    }
+    if (r->present(4)) {
+      propriete.type = TypeProprieteJeu::nombreDeClasseAttributsPosition;
+      propriete.prepositionSpatiale = PositionObjet::getPrepositionSpatiale(utf8::minuscules(r->texte(4)));
+      propriete.intituleElement =
+          GroupeNominal{trouverDeterminant(r->groupes[4]), r->texte(5), r->groupes[6]};
+    }
+    return propriete;
+  }
+  return std::nullopt;
+}
+
+std::optional<GroupeNominal> PhraseUtils::getGroupeNominal(const std::optional<std::string>& texte,
+                                                           bool enMinuscules) {
+  if (!texte) return std::nullopt;
+  const auto r = ExprReg::catalogue().xGroupeNominal.executer(*texte);
+  if (!r) return std::nullopt;
+  const auto forme = [enMinuscules](const Groupe& groupe) -> std::optional<std::string> {
+    if (!groupe) return std::nullopt;
+    return enMinuscules ? utf8::minuscules(*groupe) : *groupe;
+  };
+  return GroupeNominal{forme(r->groupes[1]), forme(r->groupes[2]).value_or(""), forme(r->groupes[3])};
+}
+
+}  // namespace grivon
