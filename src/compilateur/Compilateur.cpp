@@ -7,6 +7,7 @@
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Texte.hpp"
 #include "commun/Utf8.hpp"
+#include "compilateur/AnalyseurConsequences.hpp"
 #include "compilateur/AnalyseurPhrase.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/ExprReg.hpp"
@@ -294,7 +295,9 @@ ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, boo
   creerClassesDesEvenements(ctx, resultat.monde);
   classerElements(ctx, resultat);
   // The bodies of rules and reactions are parsed here, after every sentence of both texts, so that a
-  // rule may name elements declared after it; this comes with the instruction parser.
+  // rule may name elements declared after it. Only the reactions of objects are parsed.
+  AnalyseurConsequences::analyserConsequencesRegles(ctx);
+  AnalyseurConsequences::analyserReactionsObjets(resultat.monde.objets, ctx);
 
   resultat.regles = std::move(ctx.regles);
   resultat.actions = std::move(ctx.actions);
