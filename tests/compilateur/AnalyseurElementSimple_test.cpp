@@ -26,6 +26,10 @@ TEST(AnalyseurElementSimple, ElementAvecClasseOuAttributs) {
        "la |bourse|~|compteur|f s 1|bourse/~|~|initialisé à 100"},
       {{"Le gros rocher est un obstacle."}, "gros", "rocher", "le |gros|rocher|obstacle|m s 1|gros/~|~|"},
       {{"Le cheval (chevaux) est un animal."}, "cheval", "", "le |cheval|~|animal|m s 1|cheval/chevaux|~|"},
+      {{"Les chevaux (cheval) sont des animaux."},
+       "chevaux",
+       "",
+       "les |chevaux|~|animal|m p -1|cheval/chevaux|~|"},
       {{"Du pain est un aliment."}, "pain", "", "du |pain|~|aliment|m i -1|~/~|~|"},
       {{"De la farine (f) est un ingrédient."}, "farine", "", "de la |farine|~|ingredient|f i -1|~/~|~|"},
       // Only one attribute may stand between the class and a place: this is a list of attributes.
