@@ -25,6 +25,7 @@ const atomes = [
   () => choisir(['😀', '\\ud83d', '\\ude00']),
 ];
 const assertions = ['^', '$', '\\b', '\\B'];
+const lookbehinds = ['a', 'é', 'a|bc', '\\s', '[ab]', 'a?', 'x(?:a|bc)', '[ab]{1,2}', '(?:é|ss)?k', 'a+b', '\\bé', '^a|b$'];
 const quantificateurs = ['*', '+', '?', '{0,2}', '{1,3}', '{2}', '{0}', '{2,}'];
 
 function terme(profondeur, etat) {
@@ -33,7 +34,7 @@ function terme(profondeur, etat) {
   if (r < 10) return choisir(assertions);
   if (r < 12 && etat.groupes > 0) return `\\${1 + hasard(etat.groupes + 1)}`;
   if (r < 13) return `(?${choisir(['=', '!'])}${disjonction(profondeur + 1, etat)})`;
-  if (r < 14) return `(?${choisir(['<=', '<!'])}${choisir(['a', 'é', 'a|bc', '\\s', '[ab]'])})`;
+  if (r < 14) return `(?${choisir(['<=', '<!'])}${choisir(lookbehinds)})`;
   if (r < 15) {
     const nom = `n${etat.noms++}`;
     etat.groupes++;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "commun/TraductionEcmaAppels.hpp"
+#include "commun/TraductionEcmaRetrospection.hpp"
 #include "commun/Utf8.hpp"
 
 namespace grivon::ecma {
@@ -108,11 +109,12 @@ class Ecrivain {
         sortie += n.nie ? "\\B" : "\\b";
         break;
       case SorteNoeud::anticipation:
-      case SorteNoeud::retrospection:
-        sortie += n.sorte == SorteNoeud::anticipation ? "(?" : "(?<";
-        sortie += n.nie ? "!" : "=";
+        sortie += n.nie ? "(?!" : "(?=";
         ecrire(n.enfants[0], sortie);
         sortie += ")";
+        break;
+      case SorteNoeud::retrospection:
+        ecrireRetrospection(n, sortie);
         break;
       case SorteNoeud::groupe:
         ecrireGroupe(n, n.enfants[0], sortie);
@@ -135,6 +137,21 @@ class Ecrivain {
         ecrireRepetition(n, sortie);
         break;
     }
+  }
+
+  void ecrireRetrospection(const Noeud& n, std::string& sortie) {
+    sortie += n.nie ? "(?<!" : "(?<=";
+    const auto alternatives = developperRetrospection(n.enfants[0]);
+    if (!alternatives) {
+      ecrire(n.enfants[0], sortie);  // PCRE2 refuses it if it has no fixed length
+    }
+    for (std::size_t k = 0; alternatives && k < alternatives->size(); ++k) {
+      sortie += k == 0 ? "" : "|";
+      for (const Noeud* atome : (*alternatives)[k]) {
+        ecrire(*atome, sortie);
+      }
+    }
+    sortie += ")";
   }
 
   // Under /i a unit stands for every unit equal to it; a negated class is the complement of that.

@@ -41,6 +41,11 @@ TEST(ExpressionReguliereSyntaxe, AnnexBFormsMatchWhatTheyMeanInEcmaScript) {
       {"\\1(a)", "a", "a"},
       {"(?=a)?b", "b", "b"},
       {"(?<!a)b", "ab cb", "b"},
+      // Look-behinds of several lengths, read as fixed-length alternatives.
+      {"(?<=x(?:a|bc))d", "xad xbcd", "d"},
+      {"(?<!x(?:a|bc))d", "xad xbcd yd", "d"},
+      {"(?<=[ab]{1,2}|é?)c", "éc", "c"},
+      {"(?<=a+b)c", "ac aabc", "c"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string("/") + c.motif + "/");
@@ -53,6 +58,8 @@ TEST(ExpressionReguliereSyntaxe, AnnexBFormsMatchWhatTheyMeanInEcmaScript) {
     }
   }
   EXPECT_EQ(ExpressionReguliere("\\0").executer(std::string_view("a\0", 2))->debut, 1u);
+  EXPECT_EQ(ExpressionReguliere("(?<!x(?:a|bc))d").executer("xad xbcd yd")->debut, 10u);
+  EXPECT_EQ(ExpressionReguliere("(?<=a+b)c").executer("ac aabc")->debut, 6u);
 }
 
 TEST(ExpressionReguliereSyntaxe, RefusesWhatEcmaScriptRejectsOrCannotBeTranslated) {
@@ -82,7 +89,7 @@ TEST(ExpressionReguliereSyntaxe, RefusesWhatEcmaScriptRejectsOrCannotBeTranslate
       {"a", "z"},
       {"a{70000}", ""},
       {"(?<=(a))b", ""},
-      {"(?<=a+)b", ""},
+      {"(?<=xa+)b", ""},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string("/") + c.motif + "/" + c.drapeaux);
