@@ -58,7 +58,7 @@ TEST(AnalyseurPropriete, Proprietes) {
        {"titre|m|Nouveau jeu", "auteur|m|Moi"}},
       {{"Le titre de la licence est \"CC BY 4.0\"."}, "licence", {"titre|m|CC BY 4.0"}},
       {{"Le titre du site web est \"Grivon\"."}, "site", {"titre|m|Grivon"}},
-      // An empty quoted text leaves part 0 alone: the value is empty.
+      // An empty quoted text leaves the sentence without a quoted part: the value is empty.
       {{"Le titre du jeu est \"\"."}, "jeu", {"titre|m|"}},
       // A property sentence that names its element makes it the last element.
       {{"La table est un support.", "La chaise est un objet.", "La couleur de la table est \"verte\".",
