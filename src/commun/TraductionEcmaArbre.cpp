@@ -48,7 +48,7 @@ std::set<std::uint32_t> groupesObligatoires(const Noeud& n) {
       }
       break;
     case SorteNoeud::anticipation:
-    case SorteNoeud::retrospection:
+    case SorteNoeud::regardArriere:
       if (!n.nie) {
         resultat = groupesObligatoires(n.enfants[0]);
       }
@@ -78,7 +78,7 @@ std::set<std::uint32_t> groupesObligatoires(const Noeud& n) {
 }
 
 void groupesContenus(const Noeud& n, std::set<std::uint32_t>& groupes) {
-  if ((n.sorte == SorteNoeud::anticipation || n.sorte == SorteNoeud::retrospection) && n.nie) {
+  if ((n.sorte == SorteNoeud::anticipation || n.sorte == SorteNoeud::regardArriere) && n.nie) {
     return;
   }
   if (n.sorte == SorteNoeud::groupe && n.numero > 0) {

@@ -19,7 +19,7 @@ enum class SorteNoeud {
   fin,            // $
   limiteMot,      // \b, or \B when `nie`
   anticipation,   // (?= …), or (?! … ) when `nie`
-  retrospection,  // (?<= …), or (?<! … ) when `nie`
+  regardArriere,  // (?<= …), or (?<! … ) when `nie`
   groupe,         // ( … ) when `numero` > 0, else (?: … )
   reference,      // \1, \k<nom>
   suite,          // terms one after the other

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "commun/TraductionEcmaAppels.hpp"
-#include "commun/TraductionEcmaRetrospection.hpp"
+#include "commun/TraductionEcmaRegardArriere.hpp"
 #include "commun/Utf8.hpp"
 
 namespace grivon::ecma {
@@ -113,8 +113,8 @@ class Ecrivain {
         ecrire(n.enfants[0], sortie);
         sortie += ")";
         break;
-      case SorteNoeud::retrospection:
-        ecrireRetrospection(n, sortie);
+      case SorteNoeud::regardArriere:
+        ecrireRegardArriere(n, sortie);
         break;
       case SorteNoeud::groupe:
         ecrireGroupe(n, n.enfants[0], sortie);
@@ -139,9 +139,9 @@ class Ecrivain {
     }
   }
 
-  void ecrireRetrospection(const Noeud& n, std::string& sortie) {
+  void ecrireRegardArriere(const Noeud& n, std::string& sortie) {
     sortie += n.nie ? "(?<!" : "(?<=";
-    const auto alternatives = developperRetrospection(n.enfants[0]);
+    const auto alternatives = developperRegardArriere(n.enfants[0]);
     if (!alternatives) {
       ecrire(n.enfants[0], sortie);  // PCRE2 refuses it if it has no fixed length
     }

@@ -70,7 +70,7 @@ class Lecteur {
   std::uint32_t groupesOuverts_ = 0;
   bool nomsPresents_ = false;
   std::vector<std::string> nomsEnAttente_;  // names referred to before their group was read
-  int profondeurRetrospection_ = 0;
+  int profondeurRegardArriere_ = 0;
 
   [[noreturn]] void refuser(const std::string& raison) const {
     throw std::invalid_argument("expression régulière invalide (" + raison + ") : /" + utf8::depuisUtf16(m_) +
@@ -152,7 +152,7 @@ class Lecteur {
       return interdireRepetition(std::move(n));
     }
     if (devant(u"(?<=") || devant(u"(?<!")) {
-      return interdireRepetition(lireAssertion(SorteNoeud::retrospection, 4));
+      return interdireRepetition(lireAssertion(SorteNoeud::regardArriere, 4));
     }
     if (devant(u"(?=") || devant(u"(?!")) {
       return lireRepetition(lireAssertion(SorteNoeud::anticipation, 3));
@@ -172,9 +172,9 @@ class Lecteur {
     n.sorte = sorte;
     n.nie = m_[i_ + longueur - 1] == '!';
     i_ += longueur;
-    profondeurRetrospection_ += sorte == SorteNoeud::retrospection;
+    profondeurRegardArriere_ += sorte == SorteNoeud::regardArriere;
     n.enfants.push_back(lireDisjonction());
-    profondeurRetrospection_ -= sorte == SorteNoeud::retrospection;
+    profondeurRegardArriere_ -= sorte == SorteNoeud::regardArriere;
     if (courant() != ')') {
       refuser("parenthèse non fermée");
     }
@@ -226,7 +226,7 @@ class Lecteur {
       ++i_;
       n.numero = ++groupesOuverts_;
     }
-    if (n.numero > 0 && profondeurRetrospection_ > 0) {
+    if (n.numero > 0 && profondeurRegardArriere_ > 0) {
       throw std::invalid_argument(
           "expression régulière non prise en charge (groupe de capture dans une "
           "assertion arrière) : /" +
@@ -437,7 +437,7 @@ class Lecteur {
   }
 
   Noeud reference(std::uint32_t numero, std::size_t position) {
-    if (profondeurRetrospection_ > 0) {
+    if (profondeurRegardArriere_ > 0) {
       throw std::invalid_argument(
           "expression régulière non prise en charge (référence dans une assertion "
           "arrière) : /" +

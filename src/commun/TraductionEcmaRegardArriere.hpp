@@ -12,6 +12,6 @@ namespace grivon::ecma {
 // while ECMAScript accepts any body. Without captures (refused there) only the existence of a match
 // counts, so `x(?:a|bc)` can be read as `xa|xbc`, `a{1,2}` as `a|aa` and a leading `a+` as `a`. Empty
 // when the body has another unbounded repeat or would give too many alternatives.
-std::optional<std::vector<std::vector<const Noeud*>>> developperRetrospection(const Noeud& corps);
+std::optional<std::vector<std::vector<const Noeud*>>> developperRegardArriere(const Noeud& corps);
 
 }  // namespace grivon::ecma

@@ -1,4 +1,4 @@
-#include "commun/TraductionEcmaRetrospection.hpp"
+#include "commun/TraductionEcmaRegardArriere.hpp"
 
 namespace grivon::ecma {
 
@@ -99,7 +99,7 @@ Chemins developper(const Noeud& n, bool bordGauche) {
 
 }  // namespace
 
-std::optional<std::vector<std::vector<const Noeud*>>> developperRetrospection(const Noeud& corps) {
+std::optional<std::vector<std::vector<const Noeud*>>> developperRegardArriere(const Noeud& corps) {
   return developper(corps, true);
 }
 
