@@ -341,19 +341,19 @@ void AnalyseurConsequences::afficherErreurBloc(std::string_view message, Context
                                                const Regle* regle, const Reaction* reaction,
                                                const ElementGenerique* element, int ligne) {
   console::erreur("separerConsequences > " + std::string(message));
+  // Bodies of actions have a line; bodies read after the last sentence are named instead.
   std::string erreur;
   if (ligne > 0) {
-    AnalyseurUtils::ajouterErreur(ctx, ligne, "conséquence : " + std::string(message));
-    return;
-  }
-  if (regle) {
-    erreur = "règle « " + Regle::regleIntitule(regle) + " » : " + std::string(message);
+    erreur = AnalyseurUtils::prefixeLigne(ligne) + "conséquence : ";
+  } else if (regle) {
+    erreur = "règle « " + Regle::regleIntitule(regle) + " » : ";
   } else if (reaction) {
     erreur = "élément « " + (element ? element->nom : std::string()) + " » : réaction « " +
-             Reaction::reactionIntitule(reaction) + " » : " + std::string(message);
+             Reaction::reactionIntitule(reaction) + " » : ";
   } else {
-    erreur = "----- : conséquence : " + std::string(message);
+    erreur = "----- : conséquence : ";
   }
+  erreur += message;
   AnalyseurUtils::ajouterErreur(ctx, -1, erreur);
 }
 
