@@ -10,6 +10,7 @@
 
 #include "PetitJeu.hpp"
 #include "compilateur/Compilateur.hpp"
+#include "compilateur/PhraseUtils.hpp"
 #include "generateur/Generateur.hpp"
 #include "moteur/ElementsJeuUtils.hpp"
 
@@ -808,6 +809,71 @@ TEST(AnalyseurCommande, TracesSeulementEnModeVerbeux) {
   EXPECT_TRUE(console.contient("testerCommandePersonnalisee :"));
   EXPECT_TRUE(console.contient("1 candidat(s) p1 :"));
   EXPECT_TRUE(console.contient("VerifierCandidat >>> 125"));
+}
+
+// Typed commands, decomposed as command execution decomposes them, then analysed in the same game.
+TEST(AnalyseurCommande, CommandesTapees) {
+  Partie partie(
+      {avecSynonymes(action("prendre", cible("un ", "objet", "visible", "disponible")), {"ramasser"}),
+       action("prendre", cible("la ", "clé")),
+       action("mettre", cible("deux ", "objets", "visibles"), "dans", cible("deux ", "objets", "visibles")),
+       action("donner", cible("un ", "objet", "visible", "possédé"), "à", cible("un ", "vivant", "visible")),
+       action("aller", cible("un ", "intitulé"), "vers"),
+       action("parler", cible("un ", "objet", "visible"), "avec", cible("un ", "intitulé"))});
+  struct Cas {
+    std::string tape;
+    std::size_t action;
+    Noms ceci, cela;
+  };
+  const Cas choisies[] = {
+      {"prendre la pomme", 0, {"pomme"}, {}},
+      {"ramasser la pomme", 0, {"pomme"}, {}},
+      {"prendre la clé", 1, {"clé"}, {}},
+      {"prendre le fruit", 0, {"pomme"}, {}},
+      {"mettre la pomme dans le panier", 2, {"pomme"}, {"panier"}},
+      {"donner la prune au capitaine", 3, {"prune"}, {"capitaine"}},
+      {"donner la pomme au chat", 3, {"pomme"}, {"chat"}},
+      {"aller au nord", 4, {"nord"}, {}},
+      {"aller vers la cuisine", 4, {"cuisine"}, {}},
+      {"parler avec le capitaine concernant le trésor perdu", 5, {"capitaine"}, {"trésor"}},
+  };
+  for (const Cas& c : choisies) {
+    SCOPED_TRACE(c.tape);
+    const std::optional<ElementsPhrase> phrase = PhraseUtils::decomposerCommande(c.tape);
+    ASSERT_TRUE(phrase.has_value());
+    const Choix choix = choixUnique(partie, *phrase);
+    EXPECT_EQ(choix.action, partie.actionNumero(c.action));
+    EXPECT_EQ(choix.ceci, c.ceci);
+    EXPECT_EQ(choix.cela, c.cela);
+  }
+
+  struct Refus {
+    std::string tape;
+    std::string texte;
+  };
+  const Refus refusees[] = {
+      {"voler la pomme", "Désolé, je ne connais pas le verbe « voler »"},
+      {"prendre",
+       "Je sais :{n}{t}- {/prendre quelque chose/} mais il manque le complément.{n}{t}- {/prendre un élément "
+       "précis/} mais il manque le complément."},
+      {"prendre la licorne", "Je n’ai pas trouvé « la licorne »."},
+      {"ramasser la bague", "Je ne [le ceci] vois pas."},
+      {"donner la bague au chat",
+       "Je sais {/donner quelque chose à un être vivant/} mais {/[intitulé ceci]/} [v être ipr pas ceci] "
+       "visible[s ceci]."},
+      {"mettre la poire dans le coffre",
+       "Je sais {/mettre quelque chose dans quelque chose/} mais {/[intitulé ceci]/} [v être ipr pas ceci] "
+       "présent[es ceci]."},
+  };
+  for (const Refus& r : refusees) {
+    SCOPED_TRACE(r.tape);
+    const std::optional<ElementsPhrase> phrase = PhraseUtils::decomposerCommande(r.tape);
+    ASSERT_TRUE(phrase.has_value());
+    Tour tour(partie, *phrase);
+    const auto candidats = tour.choisir(partie);
+    EXPECT_TRUE(!candidats || candidats->empty());
+    EXPECT_EQ(tour.refus(partie), r.texte);
+  }
 }
 
 }  // namespace
