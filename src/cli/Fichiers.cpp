@@ -21,7 +21,10 @@ std::filesystem::path dossierRessources(const char* argv0) {
   std::error_code erreur;
   std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", erreur);
   if (erreur || executable.empty()) executable = std::filesystem::absolute(argv0 ? argv0 : ".", erreur);
-  return executable.parent_path() / "ressources";
+  const std::filesystem::path voisin = executable.parent_path() / "ressources";
+  if (std::filesystem::is_directory(voisin, erreur)) return voisin;
+  // Under Node the running executable is Node itself: take the copy made by the build.
+  return GRIVON_RESSOURCES_CONSTRUCTION;
 }
 
 LecteurRessource lecteurRessourcesDisque(std::filesystem::path dossier) {
