@@ -2,10 +2,16 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
+#include "compilateur/AnalyseurAction.hpp"
+#include "compilateur/AnalyseurAide.hpp"
 #include "compilateur/AnalyseurAttributs.hpp"
+#include "compilateur/AnalyseurCapacite.hpp"
 #include "compilateur/AnalyseurElementSimple.hpp"
+#include "compilateur/AnalyseurParametre.hpp"
 #include "compilateur/AnalyseurPosition.hpp"
 #include "compilateur/AnalyseurPropriete.hpp"
+#include "compilateur/AnalyseurRegle.hpp"
+#include "compilateur/AnalyseurSection.hpp"
 #include "compilateur/AnalyseurSynonyme.hpp"
 #include "compilateur/AnalyseurType.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
@@ -25,6 +31,16 @@ void suivreElementDeclare(ElementGenerique& element, const Phrase& phrase, Conte
   ctx.dernierElementGenerique = &element;
   if (element.classeIntitule == "lieu") ctx.dernierLieu = &element;
   AnalyseurUtils::ajouterDescriptionDernierElement(phrase, ctx);
+}
+
+ResultatAnalysePhrase regle(const Phrase& phrase, ContexteAnalyse& ctx) {
+  return AnalyseurRegle::testerPourRegle(phrase, ctx) ? ResultatAnalysePhrase::regle
+                                                      : ResultatAnalysePhrase::aucun;
+}
+
+ResultatAnalysePhrase action(const Phrase& phrase, ContexteAnalyse& ctx) {
+  return AnalyseurAction::testerAction(phrase, ctx) ? ResultatAnalysePhrase::action
+                                                    : ResultatAnalysePhrase::aucun;
 }
 
 ResultatAnalysePhrase elementAvecPosition(const Phrase& phrase, ContexteAnalyse& ctx) {
@@ -66,20 +82,26 @@ ResultatAnalysePhrase pronomPersonnelAttributs(const Phrase& phrase, ContexteAna
 // several patterns overlap: "regarder est une action." would also be an element of class action, so
 // actions come before elements; "Une pomme est dans le panier." gives the type pomme a state before it
 // could be an apple in the basket; a place ("… est une marchandise portable sur la table.") is looked for
-// before a list of attributes; "Il est dans la cuisine." is a place before it is an attribute.
+// before a list of attributes; "Il est dans la cuisine." is a place before it is an attribute; a help
+// text ("L'aide pour l'action acheter est …") would otherwise be read as a property.
 // The first tester that recognises its form wins; each tester returns `aucun` when it does not apply.
 using Testeur = ResultatAnalysePhrase (*)(const Phrase&, ContexteAnalyse&);
 const Testeur testeurs[] = {
-    // section heading: PARTIE "…", SCÈNE "…"                      (testerSection, to come)
-    // help text of an action: L'aide pour l'action … est "…"       (testerAide, to come)
-    // rule: avant/après/remplacer …:                               (testerPourRegle, to come)
+    AnalyseurSection::testerSection,
+    AnalyseurAide::testerAide,
+    regle,
     AnalyseurSynonyme::testerSynonyme,
-    // action, its refuser/exécuter/terminer bodies, "Le joueur peut" (testerAction, to come)
-    AnalyseurType::testerNouveauType, AnalyseurType::testerPrecisionType,
-    // display parameter: activer/désactiver …                     (testerActiverDesactiverParametre, to come)
-    elementAvecPosition, elementSansPosition, pronomDemonstratif, pronomPersonnelPosition,
-    pronomPersonnelAttributs, AnalyseurPropriete::testerPourProprieteReaction,
-    // capacity of the last element: Il permet de …               (testerPourCapacite, to come)
+    action,
+    AnalyseurType::testerNouveauType,
+    AnalyseurType::testerPrecisionType,
+    AnalyseurParametre::testerActiverDesactiverParametre,
+    elementAvecPosition,
+    elementSansPosition,
+    pronomDemonstratif,
+    pronomPersonnelPosition,
+    pronomPersonnelAttributs,
+    AnalyseurPropriete::testerPourProprieteReaction,
+    AnalyseurCapacite::testerPourCapacite,
 };
 
 }  // namespace

@@ -126,21 +126,18 @@ TEST(Erreurs, PhrasesIncomprisesAvecLeurLigne) {
       "La pomme mange le ver.\n"  // 7
       "Le chat dort. Le chien\n"  // 8
       "aboie.");                  // 9
-  // The first line (the library switch) is itself a sentence that nothing understands yet.
-  ASSERT_GE(erreurs.size(), 4u);
-  EXPECT_EQ(erreurs[0], "00001 : Désactiver les commandes de base");
-  EXPECT_EQ(erreurs[1], "00007 : La pomme mange le ver");
-  EXPECT_EQ(erreurs[2], "00008 : Le chat dort");
-  EXPECT_EQ(erreurs[3], "00008 : Le chien aboie");
+  // The first line (the library switch) is a parameter sentence without effect.
+  EXPECT_EQ(erreurs, (std::vector<std::string>{"00007 : La pomme mange le ver", "00008 : Le chat dort",
+                                               "00008 : Le chien aboie"}));
 }
 
 TEST(Erreurs, GuillemetNonFermeAvaleLaRegleDAide) {
   const auto erreurs = erreursSansBibliotheque("Bonjour le monde. \"Un salon.");
   // The open quoted text runs to the first quote of the help rule; what follows is not understood,
   // and its error shows the credit line, on the line after the scenario's last.
-  ASSERT_EQ(erreurs.size(), 3u);
-  EXPECT_EQ(erreurs[1], "00002 : Bonjour le monde");
-  EXPECT_EQ(erreurs[2], "00003 : {n}{n}{+{/" + std::string(Compilateur::infoCopyright) + "/}+}");
+  ASSERT_EQ(erreurs.size(), 2u);
+  EXPECT_EQ(erreurs[0], "00002 : Bonjour le monde");
+  EXPECT_EQ(erreurs[1], "00003 : {n}{n}{+{/" + std::string(Compilateur::infoCopyright) + "/}+}");
 }
 
 TEST(Compilation, BibliothequeAbsenteOuDesactivee) {
