@@ -109,6 +109,7 @@ TEST(AnalyseurAction, TroisCorps) {
       "  si ceci n’est pas visible, dire \"Je ne le vois pas.\".",
       "exécuter prendre ceci: changer le joueur possède ceci.",
       "terminer prendre ceci: dire \"Vous prenez [intitulé ceci].\"; continuer l’action après.",
+      "interpréter saisir et ramasser comme prendre.",
   });
   EXPECT_EQ(scenario.erreurs(), std::vector<std::string>{});
   ASSERT_EQ(scenario.resultat.actions.size(), 1u);
@@ -134,6 +135,8 @@ TEST(AnalyseurAction, TroisCorps) {
             "dire" + Q + "Vous prenez [intitulé ceci]." + F + "; continuer l’action après");
   EXPECT_EQ(decrire(prendre.instructionsFinales),
             "dire[~|~|~|\"Vous prenez [intitulé ceci].\"] ; continuer[l’action après|~|~|~]");
+  EXPECT_EQ(prendre.synonymes, (std::vector<std::string>{"saisir", "ramasser"}));
+  EXPECT_FALSE(prendre.simplifiee);
 }
 
 // A later body of the same kind replaces the earlier one, as a scenario does with the library's.
