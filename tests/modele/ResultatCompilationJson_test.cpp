@@ -1,0 +1,107 @@
+#include "modele/ResultatCompilationJson.hpp"
+
+#include <gtest/gtest.h>
+
+#include "compilateur/Compilateur.hpp"
+
+namespace grivon {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json compilerEnJson(const std::string& scenario) {
+  const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
+  return resultatCompilationVersJson(
+      Compilateur::analyserScenario("Désactiver les commandes de base.\n" + scenario, false, sansRessources));
+}
+
+const Json& nomme(const Json& liste, std::string_view nom) {
+  for (const Json& element : liste) {
+    if (element.at("nom") == nom) return element;
+  }
+  throw std::logic_error("élément absent du document : " + std::string(nom));
+}
+
+TEST(ResultatCompilationJson, MondeDeQuelquesPieces) {
+  const Json json = compilerEnJson(
+      "Le hall est un lieu.\n"
+      "Le séjour est un lieu au nord du hall.\n"
+      "La porte rouge est une porte au sud du séjour.\n"
+      "Elle est fermée et verrouillée.\n"
+      "Le coffre est un contenant ouvrable dans le séjour.\n"
+      "La table basse est un support dans le hall.\n"
+      "Le panier est un contenant sur la table basse.\n"
+      "Il y a 3 pommes dans le panier.\n"
+      "La marchande est une personne dans le hall.\n"
+      "Un vêtement est un objet portable.\n"
+      "La veste (f) est un vêtement dans le coffre.\n"
+      "Interpréter la jaquette et le veston comme la veste.\n"
+      "La bourse est un compteur initialisé à 100.\n"
+      "Son prix vaut 100.\n");
+  EXPECT_EQ(json.at("format"), "grivon-compilation");
+  EXPECT_EQ(json.at("erreurs"), Json::array());
+
+  ASSERT_EQ(json.at("lieux").size(), 2u);
+  const Json& sejour = nomme(json.at("lieux"), "séjour");
+  EXPECT_EQ(sejour.at("determinant"), "le ");
+  EXPECT_EQ(sejour.at("classe"), "lieu");
+  EXPECT_EQ(sejour.at("position"),
+            (Json{{"sujet", "séjour"}, {"position", "au nord du "}, {"complement", "hall"}}));
+
+  const Json& objets = json.at("objets");
+  const Json& porte = nomme(objets, "porte");
+  EXPECT_EQ(porte.at("epithete"), "rouge");
+  EXPECT_EQ(porte.at("classe"), "porte");
+  EXPECT_EQ(porte.at("categorie"), "porteOuObstacle");
+  EXPECT_EQ(porte.at("genre"), "f");
+  EXPECT_EQ(porte.at("attributs"), (Json{"fermée", "verrouillée"}));
+  EXPECT_EQ(porte.at("position").at("complement"), "séjour");
+
+  const Json& coffre = nomme(objets, "coffre");
+  EXPECT_EQ(coffre.at("classe"), "contenant");
+  EXPECT_EQ(coffre.at("attributs"), Json{"ouvrable"});
+  EXPECT_EQ(nomme(objets, "table").at("classe"), "support");
+  EXPECT_EQ(nomme(objets, "panier").at("position").at("position"), "sur la ");
+
+  const Json& pommes = nomme(objets, "pommes");
+  EXPECT_EQ(pommes.at("determinant"), "3 ");
+  EXPECT_EQ(pommes.at("classe"), "pomme");
+  EXPECT_EQ(pommes.at("nombre"), "p");
+  EXPECT_EQ(pommes.at("quantite"), 3);
+  EXPECT_EQ(pommes.at("nomP"), "pommes");
+  EXPECT_EQ(pommes.at("nomS"), nullptr);
+  EXPECT_EQ(pommes.at("position").at("complement"), "panier");
+
+  const Json& marchande = nomme(objets, "marchande");
+  EXPECT_EQ(marchande.at("classe"), "personne");
+  EXPECT_EQ(marchande.at("genre"), "f");
+
+  const Json& veste = nomme(objets, "veste");
+  EXPECT_EQ(veste.at("classe"), "vetement");
+  EXPECT_EQ(veste.at("classeIntitule"), "vetement");
+  EXPECT_EQ(veste.at("genre"), "f");
+  ASSERT_EQ(veste.at("synonymes").size(), 2u);
+  EXPECT_EQ(veste.at("synonymes")[0].at("nom"), "jaquette");
+  EXPECT_EQ(veste.at("synonymes")[1].at("nom"), "veston");
+
+  EXPECT_EQ(nomme(objets, "joueur").at("categorie"), "special");
+
+  ASSERT_EQ(json.at("compteurs").size(), 1u);
+  const Json& bourse = json.at("compteurs")[0];
+  EXPECT_EQ(bourse.at("nom"), "bourse");
+  EXPECT_EQ(bourse.at("attributs"), Json{"initialisé à 100"});
+  EXPECT_EQ(bourse.at("proprietes"), (Json{{{"nom", "prix"}, {"type", "n"}, {"valeur", "100"}}}));
+
+  const Json& vetement = nomme(json.at("types"), "vetement");
+  EXPECT_EQ(vetement.at("intitule"), "vêtement");
+  EXPECT_EQ(vetement.at("parent"), "objet");
+  EXPECT_EQ(vetement.at("niveau"), 3);
+  EXPECT_EQ(vetement.at("etats"), Json{"portable"});
+
+  std::vector<std::string> speciaux;
+  for (const Json& special : json.at("speciaux")) speciaux.push_back(special.at("nom"));
+  EXPECT_EQ(speciaux, (std::vector<std::string>{"inventaire", "jeu", "licence", "site"}));
+}
+
+}  // namespace
+}  // namespace grivon
