@@ -1,0 +1,192 @@
+#include "moteur/CompteursUtils.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "commun/Console.hpp"
+#include "commun/Utf8.hpp"
+#include "compilateur/ExprReg.hpp"
+#include "compilateur/PhraseUtils.hpp"
+#include "moteur/InstructionsUtils.hpp"
+
+namespace grivon {
+
+namespace {
+
+std::optional<double> lireNombre(std::string_view texte) {
+  const ExprReg& expr = ExprReg::catalogue();
+  if (expr.xNombreEntier.executer(texte)) return static_cast<double>(std::stoll(std::string(texte)));
+  if (expr.xNombreDecimal.executer(texte)) {
+    std::string decimal(texte);
+    if (const auto virgule = decimal.find(','); virgule != std::string::npos) decimal[virgule] = '.';
+    double valeur = 0;
+    std::from_chars(decimal.data(), decimal.data() + decimal.size(), valeur);
+    return valeur;
+  }
+  return std::nullopt;
+}
+
+// A stored value read as a decimal number; text that is not one counts as 0.
+double lireValeurStockee(std::string_view valeur) {
+  double nombre = 0;
+  std::string texte(utf8::rogner(valeur));
+  if (const auto virgule = texte.find(','); virgule != std::string::npos) texte[virgule] = '.';
+  std::from_chars(texte.data(), texte.data() + texte.size(), nombre);
+  return nombre;
+}
+
+std::optional<double> quantiteDe(const Intitule* argument) {
+  const auto* element = dynamic_cast<const ElementJeu*>(argument);
+  if (element == nullptr || !element->quantite()) return std::nullopt;
+  return *element->quantite();
+}
+
+std::optional<double> valeurDe(const Intitule* argument) {
+  const auto* compteur = dynamic_cast<const Compteur*>(argument);
+  if (compteur == nullptr) return std::nullopt;
+  return compteur->valeur;
+}
+
+std::optional<double> motSpecial(std::string_view texte, const ContexteTour& contexte) {
+  const Evenement* evenement = contexte.evenement;
+  if (texte == "quantitéCeci") {
+    if (evenement && evenement->quantiteCeci) return *evenement->quantiteCeci;
+    return std::nullopt;
+  }
+  if (texte == "quantitéCela") {
+    if (evenement && evenement->quantiteCela) return *evenement->quantiteCela;
+    return std::nullopt;
+  }
+  if (texte == "quantité ceci") return quantiteDe(contexte.ceci);
+  if (texte == "quantité cela") return quantiteDe(contexte.cela);
+  if (texte == "valeur ceci") return valeurDe(contexte.ceci);
+  if (texte == "valeur cela") return valeurDe(contexte.cela);
+  return std::nullopt;
+}
+
+bool estMotSpecial(std::string_view texte) {
+  return texte == "quantitéCeci" || texte == "quantitéCela" || texte == "quantité ceci" ||
+         texte == "quantité cela" || texte == "valeur ceci" || texte == "valeur cela";
+}
+
+// "de 2" reads "2", "du prix" reads "prix".
+std::string sansDe(std::string_view valeur) {
+  static const ExpressionReguliere xDe(R"(^(?:de |d’|d'|du |des ))", "i");
+  if (const auto trouve = xDe.executer(valeur)) return std::string(valeur.substr(trouve->fin));
+  return std::string(valeur);
+}
+
+}  // namespace
+
+double CompteursUtils::intituleNombreVersNombre(std::string_view texte) {
+  return lireNombre(texte).value_or(0);
+}
+
+std::string CompteursUtils::nombreVersTexte(double nombre) {
+  if (std::floor(nombre) == nombre && std::fabs(nombre) < 1e15) {
+    return std::to_string(static_cast<long long>(nombre));
+  }
+  char tampon[32];
+  std::snprintf(tampon, sizeof tampon, "%.15g", nombre);
+  return tampon;
+}
+
+std::optional<double> CompteursUtils::intituleValeurVersNombre(std::string_view texte,
+                                                               const ContexteTour& contexte,
+                                                               ElementsJeuUtils& eju) {
+  if (const auto nombre = lireNombre(texte)) return nombre;
+  if (estMotSpecial(texte)) return motSpecial(texte, contexte);
+  if (auto propriete = PhraseUtils::trouverPropriete(texte)) {
+    const CibleValeur cible = InstructionsUtils::trouverProprieteCible(*propriete, contexte, eju, eju.jeu());
+    if (cible.compte) return cible.compte->valeur;
+    if (cible.propriete) return lireValeurStockee(cible.propriete->valeur);
+    return std::nullopt;
+  }
+  const auto groupe = ExprReg::catalogue().xGroupeNominal.executer(texte);
+  if (!groupe) return std::nullopt;
+  const GroupeNominal nomCompteur{groupe->groupes[1], groupe->texte(2), groupe->groupes[3]};
+  const std::vector<Compteur*> compteurs = eju.trouverCompteur(nomCompteur);
+  if (compteurs.size() == 1) return compteurs.front()->valeur;
+  if (compteurs.size() > 1) {
+    console::erreur("intituleValeurVersNombre: plusieurs compteurs trouvés pour " + std::string(texte));
+  }
+  return std::nullopt;
+}
+
+std::string CompteursUtils::intituleValeurVersString(std::string_view texte, const ContexteTour& contexte,
+                                                     ElementsJeuUtils& eju) {
+  if (auto propriete = PhraseUtils::trouverPropriete(texte)) {
+    const CibleValeur cible = InstructionsUtils::trouverProprieteCible(*propriete, contexte, eju, eju.jeu());
+    if (cible.compte) return nombreVersTexte(cible.compte->valeur);
+    if (cible.propriete) return cible.propriete->valeur;
+  }
+  if (texte.size() >= 2 && texte.front() == '"' && texte.back() == '"') {
+    return std::string(texte.substr(1, texte.size() - 2));
+  }
+  return std::string(texte);
+}
+
+std::unique_ptr<Compteur> CompteursUtils::proprieteElementVersCompteur(const ProprieteElement& propriete) {
+  if (propriete.type != TypeValeur::nombre) return nullptr;
+  return std::make_unique<Compteur>(propriete.nom, lireValeurStockee(propriete.valeur));
+}
+
+void CompteursUtils::changerValeurCompteurOuPropriete(Compteur* compteur, std::string_view verbe,
+                                                      std::string_view valeur, ElementsJeuUtils& eju,
+                                                      const ContexteTour& contexte) {
+  if (compteur == nullptr) return;
+  const std::string cle = utf8::minuscules(verbe);
+  if (cle != "vaut" && cle != "augmente" && cle != "diminue") {
+    console::erreur("changerValeurCompteurOuPropriete: verbe inconnu: " + std::string(verbe));
+    return;
+  }
+  const auto nombre = intituleValeurVersNombre(sansDe(valeur), contexte, eju);
+  if (!nombre) return;
+  if (cle == "vaut") compteur->valeur = *nombre;
+  if (cle == "augmente") compteur->valeur += *nombre;
+  if (cle == "diminue") compteur->valeur -= *nombre;
+}
+
+void CompteursUtils::changerValeurCompteurOuPropriete(ProprieteElement* propriete, std::string_view verbe,
+                                                      std::string_view valeur, ElementsJeuUtils& eju,
+                                                      const ContexteTour& contexte) {
+  if (propriete == nullptr) return;
+  const std::string cle = utf8::minuscules(verbe);
+  const std::string texte = sansDe(valeur);
+  const bool modifie = cle == "augmente" || cle == "diminue";
+  if (propriete->type != TypeValeur::nombre) {
+    if (cle == "vaut" || cle == "est") {
+      propriete->valeur = intituleValeurVersString(texte, contexte, eju);
+    } else if (modifie) {
+      console::erreur(std::string("changerValeurCompteurOuPropriete: on ne peut pas ") +
+                      (cle == "augmente" ? "augmenter" : "diminuer") +
+                      " une valeur qui n’est pas un nombre.");
+    } else {
+      console::erreur("changerValeurCompteurOuPropriete: verbe inconnu: " + std::string(verbe));
+    }
+    return;
+  }
+  if (cle != "vaut" && !modifie) {
+    console::erreur("changerValeurCompteurOuPropriete: verbe inconnu: " + std::string(verbe));
+    return;
+  }
+  const auto nombre = intituleValeurVersNombre(texte, contexte, eju);
+  if (!nombre) return;
+  if (cle == "vaut") {
+    propriete->valeur = nombreVersTexte(*nombre);
+    return;
+  }
+  const double signe = cle == "augmente" ? 1 : -1;
+  if (propriete->nom == "quantité") {
+    const long long actuelle = static_cast<long long>(lireValeurStockee(propriete->valeur));
+    // An unlimited quantity stays unlimited whatever is taken from or added to it.
+    if (actuelle == -1) return;
+    const long long nouvelle = actuelle + static_cast<long long>(signe * *nombre);
+    propriete->valeur = std::to_string(std::max(0LL, nouvelle));
+    return;
+  }
+  propriete->valeur = nombreVersTexte(lireValeurStockee(propriete->valeur) + signe * *nombre);
+}
+
+}  // namespace grivon
