@@ -1,0 +1,257 @@
+#include "moteur/ConditionsUtils.hpp"
+
+#include <gtest/gtest.h>
+
+#include "JeuEvaluation.hpp"
+#include "PetitJeu.hpp"
+#include "compilateur/AnalyseurCondition.hpp"
+
+namespace grivon {
+namespace {
+
+struct CasCondition {
+  std::string texte;
+  bool attendu;
+};
+
+void verifierTable(ConditionsUtils& conditions, const std::vector<CasCondition>& cas,
+                   const ContexteTour& contexte) {
+  for (const CasCondition& un : cas) {
+    SCOPED_TRACE(un.texte);
+    const auto arbre = AnalyseurCondition::getConditionMulti(un.texte);
+    ASSERT_TRUE(arbre.has_value());
+    ASSERT_EQ(arbre->nbErreurs, 0);
+    EXPECT_EQ(conditions.siEstVrai(un.texte, &*arbre, contexte), std::optional<bool>(un.attendu));
+  }
+}
+
+class ConditionsUtilsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g.eju->majPresenceDesObjets(); }
+
+  essai::JeuEvaluation g{essai::scenarioGrotte()};
+  ConditionsUtils conditions{*g.jeu};
+};
+
+TEST_F(ConditionsUtilsTest, LeScenarioDEssaiSeCompileSansErreur) {
+  EXPECT_EQ(g.erreurs, std::vector<std::string>{});
+}
+
+TEST_F(ConditionsUtilsTest, EtreTesteLaClasseLeNomEtLEtat) {
+  const ContexteTour contexte{&g.objet("coffre"), &g.objet("pomme"), nullptr, std::nullopt};
+  verifierTable(conditions,
+                {
+                    {"ceci est un contenant", true},
+                    {"ceci est un objet", true},
+                    {"ceci est un lieu", false},
+                    {"cela est un contenant", false},
+                    {"ceci est le coffre", true},
+                    {"ceci est la pomme", false},
+                    {"ceci est ouvert", true},
+                    {"ceci n’est pas ouvert", false},
+                    {"ceci est fermé", false},
+                    {"cela est mangeable", true},
+                    {"cela est visible", true},
+                    {"la table est le bureau", true},
+                    {"la table est la pomme", false},
+                    {"la trappe est ouverte", false},
+                    {"l’échelle est ouverte", true},
+                    {"le garde est une personne", true},
+                    {"le garde est un objet", true},
+                    {"le garde est un lieu", false},
+                },
+                contexte);
+}
+
+TEST_F(ConditionsUtilsTest, SansCeciLaConditionEstFausseEtSaNegationVraie) {
+  const essai::ConsoleCapturee console;
+  verifierTable(conditions, {{"ceci est ouvert", false}, {"ceci n’est pas ouvert", true}}, ContexteTour{});
+  EXPECT_TRUE(console.contient("siEstVraiSansLien > Condition sans sujet pas gérée: "));
+}
+
+TEST_F(ConditionsUtilsTest, ContenirPossederPorterSeTrouverReagirValoir) {
+  g.jeu->sauvegardes.push_back("\"lettre trouvée\"");
+  g.jeu->etats.ajouterEtatElement(g.objet("lettre"), "porté", true);
+  const ContexteTour contexte{&g.objet("lettre"), &g.objet("pomme"), nullptr, std::nullopt};
+  verifierTable(conditions,
+                {
+                    {"le coffre contient un objet", true},
+                    {"la table contient un objet", true},
+                    {"le joueur possède la lettre", true},
+                    {"le joueur possède ceci", true},
+                    {"le joueur possède cela", false},
+                    {"le joueur possède la clé", false},
+                    {"le joueur ne possède pas la pomme", true},
+                    {"le joueur porte la lettre", true},
+                    {"le joueur porte la pomme", false},
+                    {"la pomme se trouve sur la table", true},
+                    {"la pomme se trouve dans la table", true},
+                    {"la pomme se trouve dans le coffre", false},
+                    {"la clé se trouve dans le coffre", true},
+                    {"le coffre se trouve ici", true},
+                    {"le garde se trouve ici", false},
+                    {"le garde se trouve dans la forêt", true},
+                    {"le coffre réagit", false},
+                    {"la pomme vaut \"pomme\"", true},
+                    {"la pomme vaut \"poire\"", false},
+                    {"l’historique contient \"lettre trouvée\"", true},
+                    {"l’historique contient lettre trouvée", true},
+                    {"l’historique contient \"clé trouvée\"", false},
+                    {"l’historique ne contient pas \"clé trouvée\"", true},
+                },
+                contexte);
+}
+
+TEST_F(ConditionsUtilsTest, DeuxObjetsDuMemeNomNeSontPasPossedes) {
+  // Two clés: the player cannot be said to own "la clé" even when one of them is owned.
+  essai::JeuEvaluation double_{
+      "La grotte est un lieu.\nLa clé est un objet dans l’inventaire.\n"
+      "La clé est un objet dans la grotte.\n"};
+  ConditionsUtils autres{*double_.jeu};
+  verifierTable(autres, {{"le joueur possède la clé", false}}, ContexteTour{});
+}
+
+TEST_F(ConditionsUtilsTest, CompteursValentDepassentAtteignent) {
+  verifierTable(conditions,
+                {
+                    {"le score vaut 10", true},
+                    {"le score vaut 11", false},
+                    {"le score dépasse 10", false},
+                    {"le score dépasse 9", true},
+                    {"le score atteint 10", true},
+                    {"le score atteint 11", false},
+                    {"les tours restants valent 0", true},
+                    {"le score dépasse les tours restants", true},
+                    {"les tours restants atteignent le score", false},
+                    {"le score vaut n’importe quoi", false},
+                    {"le prix du coffre vaut 12", true},
+                    {"le prix du coffre dépasse 12", false},
+                    {"la couleur du coffre vaut \"brun\"", true},
+                },
+                ContexteTour{});
+  g.compteur("score").valeur = 11;
+  verifierTable(conditions, {{"le score dépasse 10", true}}, ContexteTour{});
+}
+
+TEST_F(ConditionsUtilsTest, LaRegleSeDeclenche) {
+  ContexteTour contexte;
+  contexte.declenchements = 1;
+  verifierTable(conditions,
+                {{"la règle se déclenche pour la première fois", true},
+                 {"la règle se déclenche pour la deuxième fois", false}},
+                contexte);
+  contexte.declenchements = 2;
+  verifierTable(conditions,
+                {{"la règle se déclenche pour la première fois", false},
+                 {"la règle se déclenche pour la deuxième fois", true}},
+                contexte);
+  const essai::ConsoleCapturee console;
+  verifierTable(conditions, {{"la règle se déclenche pour la première fois", false}}, ContexteTour{});
+  EXPECT_TRUE(console.contient("siEstVraiSansLien: règle: il ne s’agit pas d’une règle"));
+}
+
+TEST_F(ConditionsUtilsTest, InfinitifPrepositionEtQuantiteDeLaCommande) {
+  Evenement evenement;
+  evenement.infinitif = "regarder";
+  evenement.prepositionCeci = "sur";
+  evenement.quantiteCeci = 3;
+  const ContexteTour contexte{&g.objet("pomme"), nullptr, &evenement, std::nullopt};
+  verifierTable(conditions,
+                {
+                    {"l’infinitif de l’action est regarder", true},
+                    {"l’infinitif de l’action vaut \"regarder\"", true},
+                    {"l’infinitif de l’action n’est ni effacer ni regarder", false},
+                    {"l’infinitif de l’action n’est ni effacer ni prendre", true},
+                    {"la préposition de ceci est sur", true},
+                    {"la préposition de ceci est dans", false},
+                    {"une préposition existe pour ceci", true},
+                    {"aucune préposition n’existe pour cela", true},
+                    {"quantitéCeci vaut 3", true},
+                    {"quantitéCeci dépasse 2", true},
+                    {"la quantité de ceci vaut 1", true},
+                },
+                contexte);
+}
+
+TEST_F(ConditionsUtilsTest, SortiesPortesEtObstacles) {
+  // Nord: a place; sud: a place behind an invisible closed door; est: a place behind a covering
+  // obstacle; haut: a place behind an open door; ouest: nothing.
+  const auto direction = [](const Localisation& localisation) {
+    return const_cast<Localisation*>(&localisation);
+  };
+  struct Cas {
+    const Localisation* direction;
+    bool sortie, sortieAccessible, porte, obstacle;
+  };
+  const std::vector<Cas> table = {
+      {&Localisations::Nord, true, true, false, false},    {&Localisations::Sud, false, false, false, false},
+      {&Localisations::Est, false, false, false, true},    {&Localisations::Haut, true, true, true, false},
+      {&Localisations::Ouest, false, false, false, false},
+  };
+  for (const Cas& cas : table) {
+    SCOPED_TRACE(cas.direction->nom);
+    const ContexteTour contexte{direction(*cas.direction), nullptr, nullptr, std::nullopt};
+    verifierTable(conditions,
+                  {{"une sortie existe vers ceci", cas.sortie},
+                   {"aucune sortie n’existe vers ceci", !cas.sortie},
+                   {"une sortie accessible existe vers ceci", cas.sortieAccessible},
+                   {"une porte existe vers ceci", cas.porte},
+                   {"un obstacle existe vers ceci", cas.obstacle}},
+                  contexte);
+  }
+  verifierTable(conditions,
+                {
+                    {"la sortie vers le nord est intacte", true},
+                    {"la sortie vers le sud est intacte", true},
+                    // Nothing lies to the west: the subject is missing, so only the negated form holds.
+                    {"la sortie vers l’ouest est intacte", false},
+                    {"la sortie vers l’ouest n’est pas intacte", true},
+                    {"la porte vers le haut est ouverte", true},
+                    {"la porte vers le sud est fermée", true},
+                    {"la porte vers le nord est fermée", false},
+                    // A direction is not an element: named directly, it is not resolved.
+                    {"une sortie existe vers le nord", false},
+                    {"aucune sortie n’existe vers le nord", true},
+                    {"un prix existe pour le coffre", true},
+                    {"une couleur existe pour le coffre", true},
+                    {"une odeur existe pour le coffre", false},
+                    {"un aperçu existe pour le coffre", false},
+                },
+                ContexteTour{});
+}
+
+TEST_F(ConditionsUtilsTest, LiensEtOuSoitNiMais) {
+  const ContexteTour contexte{&g.objet("coffre"), nullptr, nullptr, std::nullopt};
+  verifierTable(conditions,
+                {
+                    {"ceci est ouvert et si ceci est un contenant", true},
+                    {"ceci est ouvert et si le score vaut 9", false},
+                    {"ceci est ouvert et un contenant", true},
+                    {"ceci est ouvert et fermé", false},
+                    {"ceci est fermé ou si ceci est un contenant", true},
+                    {"ceci est fermé ou un lieu", false},
+                    {"ceci est fermé ou ouvert", true},
+                    {"ceci est soit ouvert soit un lieu", true},
+                    {"ceci est soit ouvert soit un contenant", false},
+                    {"ceci est soit fermé soit un lieu", false},
+                    {"ceci n’est ni fermé ni un lieu", true},
+                    {"ceci n’est ni ouvert ni un lieu", false},
+                    {"ceci est ouvert mais pas fermé", true},
+                    {"ceci est ouvert mais pas un contenant", false},
+                    {"(ceci est fermé ou si le score vaut 10) et si ceci est ouvert", true},
+                    {"(ceci est fermé ou si le score vaut 9) et si ceci est ouvert", false},
+                },
+                contexte);
+}
+
+TEST_F(ConditionsUtilsTest, UnTexteSansArbreEstAnalyseAvantEvaluation) {
+  EXPECT_EQ(conditions.siEstVrai("le score vaut 10", nullptr, ContexteTour{}), std::optional<bool>(true));
+  EXPECT_TRUE(conditions.siEstVraiSansLien("le score atteint 10", nullptr, ContexteTour{}));
+  ConditionMulti vide;
+  const essai::ConsoleCapturee console;
+  EXPECT_EQ(conditions.siEstVrai("", &vide, ContexteTour{}), std::nullopt);
+  EXPECT_TRUE(console.contient("siEstVrai > condition et/ou sous-conditions non trouvées"));
+}
+
+}  // namespace
+}  // namespace grivon
