@@ -41,24 +41,16 @@ TEST_F(ConditionsUtilsTest, EtreTesteLaClasseLeNomEtLEtat) {
   const ContexteTour contexte{&g.objet("coffre"), &g.objet("pomme"), nullptr, std::nullopt};
   verifierTable(conditions,
                 {
-                    {"ceci est un contenant", true},
-                    {"ceci est un objet", true},
-                    {"ceci est un lieu", false},
-                    {"cela est un contenant", false},
-                    {"ceci est le coffre", true},
-                    {"ceci est la pomme", false},
-                    {"ceci est ouvert", true},
-                    {"ceci n’est pas ouvert", false},
-                    {"ceci est fermé", false},
-                    {"cela est mangeable", true},
-                    {"cela est visible", true},
-                    {"la table est le bureau", true},
-                    {"la table est la pomme", false},
-                    {"la trappe est ouverte", false},
-                    {"l’échelle est ouverte", true},
-                    {"le garde est une personne", true},
-                    {"le garde est un objet", true},
-                    {"le garde est un lieu", false},
+                    {"ceci est un contenant", true},  {"ceci est un objet", true},
+                    {"ceci est un lieu", false},      {"cela est un contenant", false},
+                    {"ceci est le coffre", true},     {"ceci est la pomme", false},
+                    {"ceci est ouvert", true},        {"ceci n’est pas ouvert", false},
+                    {"ceci est ouverte", true},       {"ceci est ouverts", true},
+                    {"ceci est fermé", false},        {"cela est mangeable", true},
+                    {"cela est visible", true},       {"la table est le bureau", true},
+                    {"la table est la pomme", false}, {"la trappe est ouverte", false},
+                    {"l’échelle est ouverte", true},  {"le garde est une personne", true},
+                    {"le garde est un objet", true},  {"le garde est un lieu", false},
                 },
                 contexte);
 }
@@ -92,6 +84,9 @@ TEST_F(ConditionsUtilsTest, ContenirPossederPorterSeTrouverReagirValoir) {
                     {"le garde se trouve ici", false},
                     {"le garde se trouve dans la forêt", true},
                     {"le coffre réagit", false},
+                    {"le garde réagit", true},
+                    {"l’inventaire contient un objet", true},
+                    {"la pomme contient un objet", false},
                     {"la pomme vaut \"pomme\"", true},
                     {"la pomme vaut \"poire\"", false},
                     {"l’historique contient \"lettre trouvée\"", true},
@@ -124,6 +119,8 @@ TEST_F(ConditionsUtilsTest, CompteursValentDepassentAtteignent) {
                     {"le score dépasse les tours restants", true},
                     {"les tours restants atteignent le score", false},
                     {"le score vaut n’importe quoi", false},
+                    {"le score dépasse n’importe quoi", true},
+                    {"le score se déclenche pour la première fois", false},
                     {"le prix du coffre vaut 12", true},
                     {"le prix du coffre dépasse 12", false},
                     {"la couleur du coffre vaut \"brun\"", true},
@@ -199,6 +196,13 @@ TEST_F(ConditionsUtilsTest, SortiesPortesEtObstacles) {
                    {"un obstacle existe vers ceci", cas.obstacle}},
                   contexte);
   }
+  const ContexteTour nord{const_cast<Localisation*>(&Localisations::Nord), nullptr, nullptr, std::nullopt};
+  verifierTable(conditions,
+                {{"ceci vaut \"nord\"", true},
+                 {"ceci vaut \"sud\"", false},
+                 {"un aperçu existe pour ceci", true},
+                 {"la sortie vers ceci est intacte", true}},
+                nord);
   verifierTable(conditions,
                 {
                     {"la sortie vers le nord est intacte", true},
@@ -216,6 +220,12 @@ TEST_F(ConditionsUtilsTest, SortiesPortesEtObstacles) {
                     {"une couleur existe pour le coffre", true},
                     {"une odeur existe pour le coffre", false},
                     {"un aperçu existe pour le coffre", false},
+                    {"un aperçu existe pour la forêt", true},
+                    // A place as subject: its direction from the current place is that of its exit.
+                    {"une sortie existe vers la forêt", true},
+                    {"aucune sortie n’existe vers la cave", true},
+                    {"une sortie existe vers le grenier", true},
+                    {"une sortie existe vers la grotte", false},
                 },
                 ContexteTour{});
 }

@@ -55,6 +55,7 @@ inline const std::string& scenarioGrotte() {
   static const std::string scenario =
       "La grotte est un lieu.\n"
       "La forêt est un lieu au nord de la grotte.\n"
+      "Son aperçu est \"Des arbres.\".\n"
       "La cave est un lieu au sud de la grotte.\n"
       "La trappe est une porte au sud de la grotte.\n"
       "Elle est invisible et fermée.\n"
@@ -73,6 +74,7 @@ inline const std::string& scenarioGrotte() {
       "La clé est un objet dans le coffre.\n"
       "La lettre est un objet dans l’inventaire.\n"
       "Le garde est une personne dans la forêt.\n"
+      "Sa réaction est \"Bonjour.\".\n"
       "Des pommes vertes sont dans la forêt.\n"
       "Le score est un compteur initialisé à 10.\n"
       "Les tours restants sont un compteur.\n";
