@@ -16,8 +16,8 @@ namespace {
 
 std::optional<double> lireNombre(std::string_view texte) {
   const ExprReg& expr = ExprReg::catalogue();
-  if (expr.xNombreEntier.executer(texte)) return static_cast<double>(std::stoll(std::string(texte)));
-  if (expr.xNombreDecimal.executer(texte)) {
+  // Read as a double so that an integer too long for any integer type cannot fail.
+  if (expr.xNombreEntier.executer(texte) || expr.xNombreDecimal.executer(texte)) {
     std::string decimal(texte);
     if (const auto virgule = decimal.find(','); virgule != std::string::npos) decimal[virgule] = '.';
     double valeur = 0;

@@ -171,7 +171,7 @@ Cible ConditionsUtils::trouverSujet(const Condition& condition, const ContexteTo
     return Cible(intituleNomme(*evenement->infinitif));
   }
   if (xVers.executer(nom)) return trouverVoisinVers(sujet, contexte);
-  return trouverSujetParNom(sujet);
+  return trouverSujetParNom(sujet, contexte);
 }
 
 Cible ConditionsUtils::trouverVoisinVers(const GroupeNominal& sujet, const ContexteTour& contexte) {
@@ -193,7 +193,7 @@ Cible ConditionsUtils::trouverVoisinVers(const GroupeNominal& sujet, const Conte
   return Cible(eju_.getObjet(eju_.getVoisinDirectionID(*direction, EClasseRacine::obstacle)));
 }
 
-Cible ConditionsUtils::trouverSujetParNom(const GroupeNominal& sujet) {
+Cible ConditionsUtils::trouverSujetParNom(const GroupeNominal& sujet, const ContexteTour& contexte) {
   const auto correspondance = eju_.trouverCorrespondance(&sujet, false, false);
   if (correspondance) {
     if (correspondance->elements.size() == 1) return Cible(correspondance->elements.front());
@@ -204,7 +204,7 @@ Cible ConditionsUtils::trouverSujetParNom(const GroupeNominal& sujet) {
     if (correspondance->compteurs.size() == 1) return Cible(correspondance->compteurs.front());
   }
   if (auto propriete = PhraseUtils::trouverPropriete(sujet.enTexte())) {
-    CibleValeur valeur = InstructionsUtils::trouverProprieteCible(*propriete, ContexteTour{}, eju_, jeu_);
+    CibleValeur valeur = InstructionsUtils::trouverProprieteCible(*propriete, contexte, eju_, jeu_);
     if (valeur.compte) return Cible(std::unique_ptr<Intitule>(std::move(valeur.compte)));
     if (valeur.propriete) {
       if (auto compteur = CompteursUtils::proprieteElementVersCompteur(*valeur.propriete)) {

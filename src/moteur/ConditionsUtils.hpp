@@ -38,7 +38,7 @@ class ConditionsUtils {
   bool evaluer(const Condition& condition, const ContexteTour& contexte);
   bool historiqueContient(const Condition& condition) const;
   Cible trouverSujet(const Condition& condition, const ContexteTour& contexte);
-  Cible trouverSujetParNom(const GroupeNominal& sujet);
+  Cible trouverSujetParNom(const GroupeNominal& sujet, const ContexteTour& contexte);
   Cible trouverVoisinVers(const GroupeNominal& sujet, const ContexteTour& contexte);
   bool evaluerElement(const Condition& condition, ElementJeu& element, const ContexteTour& contexte);
   bool evaluerCompteur(const Condition& condition, const Compteur& compteur, const ContexteTour& contexte);

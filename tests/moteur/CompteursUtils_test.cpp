@@ -15,8 +15,10 @@ class CompteursUtilsTest : public ::testing::Test {
 
 TEST(CompteursUtilsNombre, IntituleNombreVersNombre) {
   const std::vector<std::pair<std::string, double>> table = {
-      {"12", 12},     {"-3", -3}, {"0", 0},     {"2,5", 2.5}, {"2.5", 2.5},
-      {"0,25", 0.25}, {"03", 0},  {"douze", 0}, {"", 0},
+      {"12", 12},   {"-3", -3},   {"0", 0},
+      {"2,5", 2.5}, {"2.5", 2.5}, {"0,25", 0.25},
+      {"03", 0},    {"douze", 0}, {"123456789012345678901234", 123456789012345678901234.0},
+      {"", 0},
   };
   for (const auto& [texte, attendu] : table) {
     SCOPED_TRACE(texte);

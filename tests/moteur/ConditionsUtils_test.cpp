@@ -41,16 +41,17 @@ TEST_F(ConditionsUtilsTest, EtreTesteLaClasseLeNomEtLEtat) {
   const ContexteTour contexte{&g.objet("coffre"), &g.objet("pomme"), nullptr, std::nullopt};
   verifierTable(conditions,
                 {
-                    {"ceci est un contenant", true},  {"ceci est un objet", true},
-                    {"ceci est un lieu", false},      {"cela est un contenant", false},
-                    {"ceci est le coffre", true},     {"ceci est la pomme", false},
-                    {"ceci est ouvert", true},        {"ceci n’est pas ouvert", false},
-                    {"ceci est ouverte", true},       {"ceci est ouverts", true},
-                    {"ceci est fermé", false},        {"cela est mangeable", true},
-                    {"cela est visible", true},       {"la table est le bureau", true},
-                    {"la table est la pomme", false}, {"la trappe est ouverte", false},
-                    {"l’échelle est ouverte", true},  {"le garde est une personne", true},
-                    {"le garde est un objet", true},  {"le garde est un lieu", false},
+                    {"ceci est un contenant", true},   {"ceci est un objet", true},
+                    {"le prix de ceci vaut 12", true}, {"le prix de cela vaut 12", false},
+                    {"ceci est un lieu", false},       {"cela est un contenant", false},
+                    {"ceci est le coffre", true},      {"ceci est la pomme", false},
+                    {"ceci est ouvert", true},         {"ceci n’est pas ouvert", false},
+                    {"ceci est ouverte", true},        {"ceci est ouverts", true},
+                    {"ceci est fermé", false},         {"cela est mangeable", true},
+                    {"cela est visible", true},        {"la table est le bureau", true},
+                    {"la table est la pomme", false},  {"la trappe est ouverte", false},
+                    {"l’échelle est ouverte", true},   {"le garde est une personne", true},
+                    {"le garde est un objet", true},   {"le garde est un lieu", false},
                 },
                 contexte);
 }
