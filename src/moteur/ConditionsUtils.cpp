@@ -258,7 +258,9 @@ bool ConditionsUtils::evaluerElement(const Condition& condition, ElementJeu& ele
 bool ConditionsUtils::seTrouve(const Condition& condition, const ElementJeu& element,
                                const ContexteTour& contexte) {
   const auto* objet = dynamic_cast<const Objet*>(&element);
-  const std::string complement = utf8::minuscules(complementDe(condition));
+  // "dans ceci" and "ici" both come with a noun group that holds the bare word.
+  const std::string complement =
+      utf8::minuscules(condition.sujetComplement ? condition.sujetComplement->nom : complementDe(condition));
   const ElementJeu* destination = nullptr;
   if (complement == "ici") {
     destination = eju_.curLieu();

@@ -266,3 +266,67 @@ TEST_F(ConditionsUtilsTest, UnTexteSansArbreEstAnalyseAvantEvaluation) {
 
 }  // namespace
 }  // namespace grivon
+
+namespace grivon {
+namespace {
+
+TEST_F(ConditionsUtilsTest, LesFormesNonPrisesEnChargeSontFaussesEtSignalees) {
+  struct Cas {
+    std::string texte;
+    std::string message;
+  };
+  const ContexteTour contexte{&g.objet("pomme"), nullptr, nullptr, std::nullopt};
+  const std::vector<Cas> table = {
+      {"le coffre contient la clé",
+       "siEstVraiSansLien > condition « contient » pas encore gérée pour le complément "},
+      {"le garde possède la clé",
+       "siEstVraiSansLien > condition « possède » prise en charge uniquement pour le joueur."},
+      {"le garde porte la clé",
+       "siEstVraiSansLien > condition « porte » prise en charge uniquement pour le joueur."},
+      {"le coffre se trouve dans ceci",
+       "siEstVraiSansLien > condition se trouve dans ceci: ceci n’est pas un lieu ceci="},
+      {"le coffre se trouve dans la licorne",
+       "siEstVraiSansLien > condition se trouve: pas de correspondance trouvée pour dest="},
+      {"le score atteint 10 et si la licorne est rouge",
+       "siEstVraiSansLien >>> pas d’élément trouvé pour pour le sujet:"},
+  };
+  for (const Cas& cas : table) {
+    SCOPED_TRACE(cas.texte);
+    const essai::ConsoleCapturee console;
+    EXPECT_EQ(conditions.siEstVrai(cas.texte, nullptr, contexte), std::optional<bool>(false));
+    EXPECT_TRUE(console.contient(cas.message));
+  }
+}
+
+TEST_F(ConditionsUtilsTest, SeTrouverDansLeLieuQueDesigneCeci) {
+  const ContexteTour grotte{&g.lieu("grotte"), &g.lieu("forêt"), nullptr, std::nullopt};
+  verifierTable(conditions,
+                {{"le coffre se trouve dans ceci", true},
+                 {"le coffre se trouve dans cela", false},
+                 {"le garde se trouve dans cela", true}},
+                grotte);
+}
+
+TEST_F(ConditionsUtilsTest, UnLienNonPrisEnChargeNeDonneNiVraiNiFaux) {
+  auto arbre = AnalyseurCondition::getConditionMulti("le score vaut 10 ou si le score vaut 11");
+  ASSERT_TRUE(arbre.has_value());
+  ASSERT_EQ(arbre->typeLienSousConditions, LienCondition::ou);
+  EXPECT_EQ(conditions.siEstVrai("", &*arbre, ContexteTour{}), std::optional<bool>(true));
+  arbre->typeLienSousConditions = LienCondition::ni;
+  const essai::ConsoleCapturee console;
+  EXPECT_EQ(conditions.siEstVrai("", &*arbre, ContexteTour{}), std::nullopt);
+  EXPECT_TRUE(
+      console.contient("siEstVrai > typeLien pas pris en charge (et|ou|soit sont pris en charge) > "));
+}
+
+TEST_F(ConditionsUtilsTest, UnHistoriqueCherchePourRienEstFaux) {
+  g.jeu->sauvegardes.push_back("\"\"");
+  Condition vide{GroupeNominal{"l’", "historique", std::nullopt}, "contient", std::nullopt, "  ",
+                 std::nullopt};
+  const essai::ConsoleCapturee console;
+  EXPECT_FALSE(conditions.siEstVraiSansLien("", &vide, ContexteTour{}));
+  EXPECT_TRUE(console.contient("check si l’historique contient >>> recherche vide"));
+}
+
+}  // namespace
+}  // namespace grivon
