@@ -330,3 +330,22 @@ TEST_F(ConditionsUtilsTest, UnHistoriqueCherchePourRienEstFaux) {
 
 }  // namespace
 }  // namespace grivon
+
+namespace grivon {
+namespace {
+
+TEST(ConditionsUtilsExterieur, SortirMeneAuSeulLieuVoisinVisible) {
+  const ContexteTour dehors{const_cast<Localisation*>(&Localisations::Exterieur), nullptr, nullptr,
+                            std::nullopt};
+  essai::JeuEvaluation seul{"La cabane est un lieu.\nLa clairière est un lieu à l’ouest de la cabane.\n"};
+  ConditionsUtils conditionsSeul{*seul.jeu};
+  verifierTable(conditionsSeul, {{"une sortie existe vers ceci", true}}, dehors);
+  essai::JeuEvaluation deux{
+      "La cabane est un lieu.\nLa clairière est un lieu à l’ouest de la cabane.\n"
+      "Le ruisseau est un lieu au nord de la cabane.\n"};
+  ConditionsUtils conditionsDeux{*deux.jeu};
+  verifierTable(conditionsDeux, {{"une sortie existe vers ceci", false}}, dehors);
+}
+
+}  // namespace
+}  // namespace grivon
