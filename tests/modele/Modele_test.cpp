@@ -20,10 +20,14 @@ TEST(ClasseUtils, HeriteDe) {
     bool attendu;
   };
   const Cas cas[] = {
-      {&ClassesRacines::Porte, "élément", true},  {&ClassesRacines::Porte, "Objet", true},
-      {&ClassesRacines::Porte, "porte", true},    {&ClassesRacines::Porte, "objets", false},  // no plural reduction
-      {&ClassesRacines::Porte, "intitulé", true}, {&ClassesRacines::Porte, "lieu", false},
-      {nullptr, "objet", false},                  {&ClassesRacines::Personne, "vivant", true},
+      {&ClassesRacines::Porte, "élément", true},
+      {&ClassesRacines::Porte, "Objet", true},
+      {&ClassesRacines::Porte, "porte", true},
+      {&ClassesRacines::Porte, "objets", false},  // no plural reduction
+      {&ClassesRacines::Porte, "intitulé", true},
+      {&ClassesRacines::Porte, "lieu", false},
+      {nullptr, "objet", false},
+      {&ClassesRacines::Personne, "vivant", true},
   };
   for (const auto& [classe, nom, attendu] : cas) {
     SCOPED_TRACE(nom);
@@ -33,7 +37,7 @@ TEST(ClasseUtils, HeriteDe) {
 
 TEST(ClasseUtils, IntituleNormalise) {
   const std::pair<std::string, std::string> cas[] = {
-      {"Hommes", "personne"}, {"une femme", "personne"}, {"", "objet"},          {"   ", "objet"},
+      {"Hommes", "personne"}, {"une femme", "personne"}, {"", "objet"},         {"   ", "objet"},
       {"Élément", "element"}, {"les Coffres", "coffre"}, {"chevaux", "cheval"}, {"souris", "souri"},
   };
   for (const auto& [intitule, attendu] : cas) {
@@ -54,7 +58,8 @@ TEST(ClasseUtils, TrouverOuCreerClasse) {
   EXPECT_EQ(coffre.parent, monde.classeNommee("objet"));
   EXPECT_EQ(ClasseUtils::trouverClasse(monde.classes, "Coffres"), &coffre);
   EXPECT_EQ(ClasseUtils::trouverClasse(monde.classes, "armoire"), nullptr);
-  EXPECT_EQ(ClasseUtils::getHierarchieClasse(&ClassesRacines::Porte), "porte → obstacle → objet → élément → intitulé");
+  EXPECT_EQ(ClasseUtils::getHierarchieClasse(&ClassesRacines::Porte),
+            "porte → obstacle → objet → élément → intitulé");
   EXPECT_EQ(ClasseUtils::getHierarchieClasse(nullptr), "−");
 }
 
@@ -62,8 +67,9 @@ TEST(Monde, ClassesInitiales) {
   Monde monde;
   std::vector<std::string> noms;
   for (const auto& classe : monde.classes) noms.push_back(classe->nom);
-  EXPECT_EQ(noms, (std::vector<std::string>{"compteur", "intitule", "element", "special", "lieu", "objet", "vivant",
-                                            "animal", "personne", "obstacle", "porte", "contenant", "support"}));
+  EXPECT_EQ(noms,
+            (std::vector<std::string>{"compteur", "intitule", "element", "special", "lieu", "objet", "vivant",
+                                      "animal", "personne", "obstacle", "porte", "contenant", "support"}));
   // Copies, linked among themselves: giving ids to a world's classes never touches the shared ones.
   const Classe* porte = monde.classeNommee("porte");
   EXPECT_NE(porte, &ClassesRacines::Porte);
@@ -112,9 +118,12 @@ TEST(Intitules, FormesTextes) {
 
 TEST(PositionObjet, Prepositions) {
   const std::pair<std::string, PrepositionSpatiale> cas[] = {
-      {"à l’intérieur du coffre", PrepositionSpatiale::dans}, {"à l'intérieur", PrepositionSpatiale::dans},
-      {"sûr la table", PrepositionSpatiale::sur},              {"sous le lit", PrepositionSpatiale::sous},
-      {"dans", PrepositionSpatiale::dans},                     {"au nord du", PrepositionSpatiale::inconnu},
+      {"à l’intérieur du coffre", PrepositionSpatiale::dans},
+      {"à l'intérieur", PrepositionSpatiale::dans},
+      {"sûr la table", PrepositionSpatiale::sur},
+      {"sous le lit", PrepositionSpatiale::sous},
+      {"dans", PrepositionSpatiale::dans},
+      {"au nord du", PrepositionSpatiale::inconnu},
   };
   for (const auto& [texte, attendu] : cas) {
     SCOPED_TRACE(texte);

@@ -3,8 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "compilateur/Compilateur.hpp"
-#include "modele/ResultatCompilationJson.hpp"
+#include "CompilationJson.hpp"
 
 // The actions, rules, help texts and parameters that a scenario declares, as the JSON document shows
 // them.
@@ -12,12 +11,6 @@ namespace grivon {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json compilerEnJson(const std::string& scenario) {
-  const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
-  return resultatCompilationVersJson(
-      Compilateur::analyserScenario("Désactiver les commandes de base.\n" + scenario, false, sansRessources));
-}
 
 const Json& actionNommee(const Json& actions, std::string_view infinitif) {
   for (const Json& action : actions) {

@@ -1,19 +1,11 @@
-#include "modele/ResultatCompilationJson.hpp"
-
 #include <gtest/gtest.h>
 
-#include "compilateur/Compilateur.hpp"
+#include "CompilationJson.hpp"
 
 namespace grivon {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json compilerEnJson(const std::string& scenario) {
-  const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
-  return resultatCompilationVersJson(
-      Compilateur::analyserScenario("Désactiver les commandes de base.\n" + scenario, false, sansRessources));
-}
 
 const Json& nomme(const Json& liste, std::string_view nom) {
   for (const Json& element : liste) {
