@@ -17,4 +17,16 @@ for scenario in "$DOSSIER"/*.gvn; do
     echecs=$((echecs + 1))
   fi
 done
+# A file that cannot be read, or that is not UTF-8, stops with status 2 and a message naming it.
+TEMPORAIRE=$(mktemp -d)
+trap 'rm -rf "$TEMPORAIRE"' EXIT
+printf 'Le salon est un lieu.\nLa cl\xe9 est ici.\n' >"$TEMPORAIRE/latin1.gvn"
+for fichier in "$TEMPORAIRE/absent.gvn" "$TEMPORAIRE/latin1.gvn"; do
+  code=0
+  message=$(lancer analyser "$fichier" 2>&1 >/dev/null) || code=$?
+  if [[ $code -ne 2 || $message != *"$(basename "$fichier")"* ]]; then
+    echo "$(basename "$fichier") : code $code, message « $message »" >&2
+    echecs=$((echecs + 1))
+  fi
+done
 exit "$echecs"
