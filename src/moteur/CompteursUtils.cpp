@@ -1,6 +1,6 @@
 #include "moteur/CompteursUtils.hpp"
 
-#include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 
@@ -14,26 +14,30 @@ namespace grivon {
 
 namespace {
 
+// A decimal number written with ".", "," or "|" as separator; text that is not one gives 0. strtod reads
+// in the "C" locale, which no part of Grivon changes (floating-point from_chars is missing in WebAssembly).
+double lireDecimal(std::string texte) {
+  for (char& caractere : texte) {
+    if (caractere == ',' || caractere == '|') caractere = '.';
+  }
+  const char* debut = texte.c_str();
+  while (*debut == ' ') ++debut;
+  if (!(*debut == '-' || *debut == '+' || *debut == '.' || (*debut >= '0' && *debut <= '9'))) return 0;
+  return std::strtod(debut, nullptr);
+}
+
 std::optional<double> lireNombre(std::string_view texte) {
   const ExprReg& expr = ExprReg::catalogue();
   // Read as a double so that an integer too long for any integer type cannot fail.
   if (expr.xNombreEntier.executer(texte) || expr.xNombreDecimal.executer(texte)) {
-    std::string decimal(texte);
-    if (const auto virgule = decimal.find(','); virgule != std::string::npos) decimal[virgule] = '.';
-    double valeur = 0;
-    std::from_chars(decimal.data(), decimal.data() + decimal.size(), valeur);
-    return valeur;
+    return lireDecimal(std::string(texte));
   }
   return std::nullopt;
 }
 
 // A stored value read as a decimal number; text that is not one counts as 0.
 double lireValeurStockee(std::string_view valeur) {
-  double nombre = 0;
-  std::string texte(utf8::rogner(valeur));
-  if (const auto virgule = texte.find(','); virgule != std::string::npos) texte[virgule] = '.';
-  std::from_chars(texte.data(), texte.data() + texte.size(), nombre);
-  return nombre;
+  return lireDecimal(utf8::rogner(valeur));
 }
 
 std::optional<double> quantiteDe(const Intitule* argument) {
