@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "compilateur/AnalyseurCondition.hpp"
+
 namespace grivon {
 
 using Json = nlohmann::ordered_json;
@@ -25,38 +27,6 @@ Json cible(const std::optional<GroupeNominalScore>& groupe) {
   Json json = groupeNominal(static_cast<const GroupeNominal&>(*groupe));
   json["priorite"] = optionnel(groupe->priorite);
   return json;
-}
-
-std::string_view nomLien(LienCondition lien) {
-  switch (lien) {
-    case LienCondition::aucun:
-      return "-";
-    case LienCondition::et:
-      return "et";
-    case LienCondition::ou:
-      return "ou";
-    case LienCondition::ni:
-      return "ni";
-    case LienCondition::soit:
-      return "soit";
-    case LienCondition::ainsiQue:
-      return "ainsi que";
-    case LienCondition::maisPas:
-      return "mais pas";
-    case LienCondition::maisPlus:
-      return "mais plus";
-    case LienCondition::maisBien:
-      return "mais bien";
-    case LienCondition::maisNi:
-      return "mais ni";
-    case LienCondition::maisSoit:
-      return "mais soit";
-    case LienCondition::etSi:
-      return "et si";
-    case LienCondition::ouSi:
-      return "ou si";
-  }
-  return "-";
 }
 
 Json elementsPhrase(const ElementsPhrase& phrase) {
@@ -180,7 +150,7 @@ Json action(const Action& action) {
 }  // namespace
 
 Json conditionVersJson(const ConditionMulti& condition) {
-  Json json{{"lienFrereAine", nomLien(condition.lienFrereAine)}};
+  Json json{{"lienFrereAine", AnalyseurCondition::texteLien(condition.lienFrereAine)}};
   if (condition.condition) {
     const Condition& c = *condition.condition;
     json["condition"] = Json{{"sujet", groupeNominal(c.sujet)},
@@ -191,7 +161,7 @@ Json conditionVersJson(const ConditionMulti& condition) {
   } else {
     Json sousConditions = Json::array();
     for (const auto& sous : condition.sousConditions) sousConditions.push_back(conditionVersJson(sous));
-    json["typeLienSousConditions"] = nomLien(condition.typeLienSousConditions);
+    json["typeLienSousConditions"] = AnalyseurCondition::texteLien(condition.typeLienSousConditions);
     json["sousConditions"] = sousConditions;
   }
   if (condition.nbErreurs > 0) json["erreurs"] = condition.erreurs;
