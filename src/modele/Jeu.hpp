@@ -66,6 +66,9 @@ struct Jeu {
   ListeEtats etats;
   std::vector<std::unique_ptr<Lieu>> lieux;
   std::vector<std::unique_ptr<Objet>> objets;  // includes the inventory, the player, doors and obstacles
+  // Objects taken out of the game (emptied stacks, erased objects). They are kept until the game ends,
+  // because the turn that removed one may still point at it as ceci or cela.
+  std::vector<std::unique_ptr<Objet>> objetsRetires;
   int nextID = 1;
   std::vector<Auditeur> auditeurs;
   std::vector<std::unique_ptr<Compteur>> compteurs;

@@ -1,0 +1,190 @@
+// Moving and copying one object: splitting and merging stacks, then the derived states.
+
+#include <algorithm>
+
+#include "commun/Console.hpp"
+#include "modele/ClasseUtils.hpp"
+#include "moteur/InstructionDeplacerCopier.hpp"
+
+namespace grivon {
+
+namespace {
+
+bool memePosition(const std::optional<PositionObjet>& position, const PositionObjet& autre) {
+  return position && position->pre == autre.pre && position->cibleType == autre.cibleType &&
+         position->cibleId == autre.cibleId;
+}
+
+// A stack moves whole, or in part; asking for nothing, or for more than there is, moves it whole.
+int quantiteBornee(int quantite, int disponible) {
+  if (disponible == -1) return quantite;
+  if (quantite < 1 || quantite > disponible) return disponible;
+  return quantite;
+}
+
+}  // namespace
+
+Resultat InstructionDeplacerCopier::exectuterDeplacerObjetVersDestination(Objet& objet,
+                                                                          std::string_view preposition,
+                                                                          ElementJeu& destination,
+                                                                          int quantite) {
+  const bool deplace = deplacerObjetVersDestination(objet, preposition, destination, quantite) != nullptr;
+  return Resultat(deplace, "", 1);
+}
+
+Objet* InstructionDeplacerCopier::deplacerObjetVersDestination(Objet& objet, std::string_view preposition,
+                                                               ElementJeu& destination, int quantite) {
+  if (contientDeja(objet, destination)) {
+    console::erreur(
+        "exectuterDeplacerObjetVersDestination >> un objet ne peut pas aller dans lui-même ni dans ce "
+        "qu’il contient: " +
+        objet.nom + " → " + destination.nom);
+    return nullptr;
+  }
+  const PositionObjet position = positionVers(preposition, destination);
+  const int disponible = objet.quantite().value_or(1);
+  const int deplacee = quantiteBornee(quantite, disponible);
+
+  Objet* arrive = &objet;
+  const bool toutLeTas = deplacee == disponible;
+  if (toutLeTas && eju_.getExemplaireDejaContenu(objet, position.pre, &destination) == nullptr) {
+    objet.position = position;
+  } else {
+    arrive = separerOuFusionner(objet, position, destination, deplacee);
+  }
+
+  majEtatsApresDeplacement(*arrive, destination);
+  ListeEtats& etats = jeu_.etats;
+  // An emptied stack has left the game: only what stays in it is marked.
+  if (arrive == &objet || !toutLeTas) etats.ajouterEtatIdElement(objet, etats.modifieID, true);
+  etats.ajouterEtatIdElement(*arrive, etats.deplaceID, true);
+  etats.ajouterEtatIdElement(destination, etats.modifieID, true);
+  return arrive;
+}
+
+Objet* InstructionDeplacerCopier::separerOuFusionner(Objet& objet, const PositionObjet& position,
+                                                     ElementJeu& destination, int quantite) {
+  const int disponible = objet.quantite().value_or(1);
+  Objet* tas = eju_.getExemplaireDejaContenu(objet, position.pre, &destination);
+  Objet* arrive = tas;
+  if (tas != nullptr) {
+    const int quantiteTas = tas->quantite().value_or(1);
+    if (quantiteTas != -1) {
+      tas->setQuantite(quantite == -1 && disponible == -1 ? -1 : quantiteTas + quantite);
+      tas->nombre = Nombre::p;
+    }
+  } else {
+    arrive = &ajouterExemplaire(objet, quantite);
+    arrive->position = position;
+  }
+
+  if (arrive != &objet && quantite == disponible) {
+    if (!retirerObjetDuJeu(jeu_, objet)) {
+      console::erreur("exectuterDeplacerObjetVersDestination >> pas pu retrouver l’objet à supprimer.");
+    }
+  } else if (disponible != -1) {
+    objet.setQuantite(disponible - quantite);
+    if (disponible - quantite == 1) objet.nombre = Nombre::s;
+  }
+  return arrive;
+}
+
+Resultat InstructionDeplacerCopier::exectuterCopierObjetVersDestination(Objet& objet,
+                                                                        std::string_view preposition,
+                                                                        ElementJeu& destination,
+                                                                        int quantite) {
+  const int copiee = std::max(quantite, 1);
+  if (&objet == jeu_.joueur) {
+    console::erreur("exectuterCopierObjetVersDestination >> Le joueur ne peut pas être copié !");
+  }
+  const PositionObjet position = positionVers(preposition, destination);
+  Objet* tas = memePosition(objet.position, position)
+                   ? &objet
+                   : eju_.getExemplaireDejaContenu(objet, position.pre, &destination);
+  if (tas != nullptr) {
+    if (tas->quantite().value_or(1) != -1) {
+      tas->setQuantite(tas->quantite().value_or(1) + copiee);
+      tas->nombre = Nombre::p;
+    }
+  } else {
+    Objet& copie = ajouterExemplaire(objet, copiee);
+    deplacerObjetVersDestination(copie, preposition, destination, copiee);
+  }
+  return Resultat(true, "", 1);
+}
+
+PositionObjet InstructionDeplacerCopier::positionVers(std::string_view preposition,
+                                                      const ElementJeu& destination) const {
+  PrepositionSpatiale pre = PositionObjet::getPrepositionSpatiale(preposition);
+  if (pre == PrepositionSpatiale::inconnu) {
+    pre = ClasseUtils::heriteDe(destination.classe, "support") ? PrepositionSpatiale::sur
+                                                               : PrepositionSpatiale::dans;
+  }
+  const bool estLieu = dynamic_cast<const Lieu*>(&destination) != nullptr;
+  return PositionObjet{pre, estLieu ? EClasseRacine::lieu : EClasseRacine::objet, destination.id};
+}
+
+bool InstructionDeplacerCopier::contientDeja(const Objet& objet, const ElementJeu& destination) const {
+  // Up from the destination through its holders; a loop already in the game stops the walk.
+  std::vector<const Objet*> parcourus;
+  const auto* courant = dynamic_cast<const Objet*>(&destination);
+  while (courant != nullptr && std::find(parcourus.begin(), parcourus.end(), courant) == parcourus.end()) {
+    if (courant == &objet) return true;
+    parcourus.push_back(courant);
+    if (!courant->position || courant->position->cibleType != EClasseRacine::objet) return false;
+    courant = eju_.getObjet(courant->position->cibleId);
+  }
+  return false;
+}
+
+Objet& InstructionDeplacerCopier::ajouterExemplaire(const Objet& objet, int quantite) {
+  std::unique_ptr<Objet> copie = eju_.copierObjet(objet);
+  copie->id = jeu_.nextID++;
+  copie->setQuantite(quantite);
+  copie->nombre = quantite == 1 ? Nombre::s : Nombre::p;
+  jeu_.objets.push_back(std::move(copie));
+  return *jeu_.objets.back();
+}
+
+void InstructionDeplacerCopier::majEtatsApresDeplacement(Objet& deplace, const ElementJeu& destination) {
+  if (&deplace == jeu_.joueur) {
+    eju_.majPresenceDesObjets();
+    eju_.majAdjacenceLieux();
+    return;
+  }
+  ListeEtats& etats = jeu_.etats;
+  if (deplace.position && deplace.position->cibleType == EClasseRacine::lieu) {
+    etats.retirerEtatIdElement(deplace, etats.possedeID, true);
+    etats.retirerEtatIdElement(deplace, etats.porteID, true);
+    etats.retirerEtatIdElement(deplace, etats.cacheID, true);
+    const Lieu* courant = eju_.curLieu();
+    if (courant != nullptr && courant->id == deplace.position->cibleId) {
+      etats.ajouterEtatIdElement(deplace, etats.presentID, true);
+    } else {
+      etats.retirerEtatIdElement(deplace, etats.presentID, true);
+    }
+    etats.ajouterEtatIdElement(deplace, etats.disponibleID, true);
+  } else if (&destination == jeu_.joueur) {
+    etats.ajouterEtatIdElement(deplace, etats.presentID, true);
+    etats.ajouterEtatIdElement(deplace, etats.possedeID, true);
+    etats.retirerEtatIdElement(deplace, etats.cacheID, true);
+  } else {
+    etats.retirerEtatIdElement(deplace, etats.possedeID, true);
+    etats.retirerEtatIdElement(deplace, etats.porteID, true);
+    etats.ajouterEtatIdElement(deplace, etats.disponibleID, true);
+    eju_.majPresenceObjet(deplace);
+  }
+  majPresenceContenu(deplace);
+}
+
+void InstructionDeplacerCopier::majPresenceContenu(Objet& objet) {
+  const auto majPresence = [&](PrepositionSpatiale preposition) {
+    const auto contenu = eju_.obtenirContenu(&objet, preposition);
+    if (!contenu) return;
+    for (Objet* contenuObjet : *contenu) eju_.majPresenceObjet(*contenuObjet);
+  };
+  if (ClasseUtils::heriteDe(objet.classe, "support")) majPresence(PrepositionSpatiale::sur);
+  if (ClasseUtils::heriteDe(objet.classe, "contenant")) majPresence(PrepositionSpatiale::dans);
+}
+
+}  // namespace grivon
