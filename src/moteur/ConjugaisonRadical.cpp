@@ -31,9 +31,8 @@ bool devantEMuet(std::string_view temps) {
 
 bool elerAvecAccentGrave(std::string_view verbe) {
   static const ExpressionReguliere liste(
-      "^(agneler|(re)?(dé)?celer|ciseler|démanteler|écarteler|encasteler|(dé)?(con)?(sur)?geler|marteler|"
-      "modeler|"
-      "peler)$",
+      "^(agneler|(re)?(dé)?celer|ciseler|démanteler|écarteler|encasteler|(dé)?(con)?(sur)?geler|"
+      "marteler|modeler|peler)$",
       "i");
   return liste.teste(verbe);
 }
