@@ -8,6 +8,7 @@
 #include "modele/Action.hpp"
 #include "modele/Classe.hpp"
 #include "modele/ElementJeu.hpp"
+#include "modele/Hasard.hpp"
 #include "modele/ListeEtats.hpp"
 #include "modele/Regle.hpp"
 
@@ -80,6 +81,7 @@ struct Jeu {
   std::optional<std::string> titre, auteur, auteurs, version;
   std::optional<std::string> siteWebTitre, siteWebLien;
   std::optional<std::string> licenceTitre, licenceLien;
+  Hasard hasard;  // every random draw of the game, so that a seed replays it
 };
 
 }  // namespace grivon

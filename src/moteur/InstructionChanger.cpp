@@ -27,6 +27,11 @@ std::optional<std::string> verbeDeValeur(std::string_view verbe) {
 
 Resultat InstructionChanger::executerChanger(const ElementsPhrase& instruction,
                                              const ContexteTour& contexte) {
+  if (verbeux_) {
+    console::trace("executerChanger: " +
+                   (instruction.sujet ? instruction.sujet->enTexte() : std::string("(propriété)")) + " " +
+                   instruction.verbe.value_or("") + " " + instruction.complement1.value_or(""));
+  }
   if (instruction.sujet) {
     const std::string nom = utf8::minuscules(instruction.sujet->nom);
     if (nom == "joueur") return changerJoueur(instruction, contexte);

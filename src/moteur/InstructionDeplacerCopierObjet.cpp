@@ -44,6 +44,11 @@ Objet* InstructionDeplacerCopier::deplacerObjetVersDestination(Objet& objet, std
   const PositionObjet position = positionVers(preposition, destination);
   const int disponible = objet.quantite().value_or(1);
   const int deplacee = quantiteBornee(quantite, disponible);
+  if (verbeux_) {
+    console::trace("exectuterDeplacerObjetVersDestination: " + std::to_string(deplacee) + " de " + objet.nom +
+                   " " + std::string(PositionObjet::prepositionSpacialeToString(position.pre)) + " " +
+                   destination.nom);
+  }
 
   Objet* arrive = &objet;
   const bool toutLeTas = deplacee == disponible;

@@ -122,6 +122,27 @@ TEST(InstructionDeplacerCopier, UnePartDuTasSeSeparePuisRejointLeTas) {
   EXPECT_EQ(g.jeu->objetsRetires.front()->id, idSource) << "the emptied stack left the game";
 }
 
+TEST(InstructionDeplacerCopier, LaPartRameneeRejointLeTasDOrigine) {
+  Cuisine c;
+  Objet& pommes = c.g.objet("pommes");
+  ASSERT_TRUE(c.mover
+                  .executerDeplacer(GroupeNominal{"2", "ceci", std::nullopt}, "vers",
+                                    GroupeNominal{"le ", "joueur", std::nullopt},
+                                    ContexteTour{&pommes, nullptr, nullptr, std::nullopt})
+                  .succes);
+  Objet* prises = c.dansLeJoueur("pommes");
+  ASSERT_NE(prises, nullptr);
+  EXPECT_TRUE(c.mover
+                  .executerDeplacer(GroupeNominal{"les ", "ceci", std::nullopt}, "dans",
+                                    GroupeNominal{"le ", "panier", std::nullopt},
+                                    ContexteTour{prises, nullptr, nullptr, std::nullopt})
+                  .succes);
+  EXPECT_EQ(c.exemplaires("pommes"), std::vector<std::string>{"5 p dans panier"});
+  ASSERT_EQ(c.g.jeu->objetsRetires.size(), 1u);
+  EXPECT_EQ(c.g.jeu->objetsRetires.front().get(), prises);
+  EXPECT_TRUE(c.a(pommes, "déplacé"));
+}
+
 TEST(InstructionDeplacerCopier, QuantitesDemandees) {
   struct Cas {
     std::string instruction;
