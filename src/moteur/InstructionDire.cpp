@@ -1,0 +1,126 @@
+#include "moteur/InstructionDire.hpp"
+
+#include <algorithm>
+
+#include "commun/Texte.hpp"
+#include "commun/Utf8.hpp"
+#include "modele/EEtatsBase.hpp"
+
+namespace grivon {
+
+InstructionDire::InstructionDire(Jeu& jeu, ElementsJeuUtils& eju, bool verbeux)
+    : jeu_(jeu), eju_(eju), verbeux_(verbeux), conditions_(jeu, verbeux) {}
+
+std::string InstructionDire::interpreterContenuDire(std::string_view contenu, int nbAffichage,
+                                                    const ContexteTour& contexte) {
+  // Each pass sees what the passes before it left, so a value put in by an early pass can still hold
+  // tags for a later one (the "vide" sentence of an empty container speaks through [Pronom …]).
+  std::string texte(contenu);
+  texte = traiterApercus(std::move(texte), contexte);
+  texte = traiterStatuts(std::move(texte), contexte);
+  texte = traiterContenus(std::move(texte), contexte);
+  texte = traiterObstacles(std::move(texte), contexte);
+  texte = traiterLieu(std::move(texte));
+  texte = traiterAide(std::move(texte), contexte);
+  texte = traiterElements(std::move(texte), contexte);
+  texte = traiterProprietesNommees(std::move(texte), contexte);
+  texte = traiterCompteurs(std::move(texte), contexte);
+  texte = traiterVerbes(std::move(texte), contexte);
+  texte = traiterInfinitif(std::move(texte), contexte);
+  texte = traiterProprietesDuJeu(std::move(texte), contexte);
+  // Whatever no pass understood is left to the blocks, which hide what follows a tag they do not know.
+  if (texte.find('[') != std::string::npos)
+    texte = calculerDescription(texte, nbAffichage, std::nullopt, contexte);
+  return terminerTexte(std::move(texte));
+}
+
+std::string InstructionDire::traiterInfinitif(std::string texte, const ContexteTour& contexte) {
+  static constexpr std::string_view balise = "[infinitif action]";
+  if (texte.find(balise) == std::string::npos) return texte;
+  const bool connu = contexte.evenement != nullptr && contexte.evenement->infinitif.has_value();
+  return remplacerOccurrences(texte, {{std::string(balise), connu ? *contexte.evenement->infinitif : "?!"}});
+}
+
+// The answer of a turn is the concatenation of its texts: a text that ends a sentence ends its line too.
+std::string InstructionDire::terminerTexte(std::string texte) {
+  static const ExpressionReguliere marqueur(R"(\{\S\})", "g");
+  static const ExpressionReguliere ouvrante(R"(\{\S)", "g");
+  static const ExpressionReguliere fermante(R"(\S\})", "g");
+  static const ExpressionReguliere marqueurFinal(R"(\{\w\}$)");
+  const std::string nu = fermante.remplacer(ouvrante.remplacer(marqueur.remplacer(texte, ""), ""), "");
+  if (texte.find("{N}") != std::string::npos && utf8::rogner(nu).empty()) {
+    texte::remplacerTout(texte, "{N}", "");
+  }
+  const bool finDePhrase =
+      nu.ends_with(".") || nu.ends_with("…") || nu.ends_with(":") || nu.ends_with("?") || nu.ends_with("!");
+  if (finDePhrase && !marqueurFinal.teste(texte)) texte += "{N}";
+  return texte;
+}
+
+// --- Tags replaced by their values ---
+
+std::vector<std::string> InstructionDire::balisesTrouvees(const std::string& texte,
+                                                          const ExpressionReguliere& motif) {
+  std::vector<std::string> balises;
+  for (const ResultatRegex& trouve : motif.toutes(texte)) {
+    const std::string balise = trouve.texte(0);
+    if (std::find(balises.begin(), balises.end(), balise) == balises.end()) balises.push_back(balise);
+  }
+  return balises;
+}
+
+std::string InstructionDire::traiterBalises(const std::string& texte, const ExpressionReguliere& motif,
+                                            const ValeurBalise& valeur) {
+  std::vector<std::string> vues;
+  std::vector<std::pair<std::string, std::string>> valeurs;
+  for (const ResultatRegex& trouve : motif.toutes(texte)) {
+    const std::string balise = trouve.texte(0);
+    if (std::find(vues.begin(), vues.end(), balise) != vues.end()) continue;
+    vues.push_back(balise);
+    if (std::optional<std::string> remplacement = valeur(trouve)) valeurs.emplace_back(balise, *remplacement);
+  }
+  return remplacerOccurrences(texte, valeurs);
+}
+
+std::string InstructionDire::remplacerOccurrences(
+    const std::string& texte, const std::vector<std::pair<std::string, std::string>>& valeurs) {
+  if (valeurs.empty()) return texte;
+  std::string resultat;
+  std::size_t position = 0;
+  while (position < texte.size()) {
+    // The nearest tag wins; at one position, the first evaluated.
+    std::size_t prochaine = std::string::npos;
+    const std::pair<std::string, std::string>* choisie = nullptr;
+    for (const auto& paire : valeurs) {
+      if (paire.first.empty()) continue;
+      const std::size_t trouvee = texte.find(paire.first, position);
+      if (trouvee < prochaine) {
+        prochaine = trouvee;
+        choisie = &paire;
+      }
+    }
+    if (choisie == nullptr) break;
+    resultat.append(texte, position, prochaine - position);
+    resultat += choisie->second;
+    position = prochaine + choisie->first.size();
+  }
+  if (position < texte.size()) resultat.append(texte, position);
+  return resultat;
+}
+
+// --- Helpers of the counted displays ---
+
+bool InstructionDire::estIntact(const ElementJeu& element) {
+  return jeu_.etats.possedeEtatElement(&element, EEtatsBase::intact, eju_);
+}
+
+std::string InstructionDire::afficherProprieteComptee(ProprieteElement& propriete, const ElementJeu& element,
+                                                      const ContexteTour& contexte) {
+  ++propriete.nbAffichage;
+  // Copied first: the blocks may evaluate conditions, and nothing of the property should be held meanwhile.
+  const std::string valeur = propriete.valeur;
+  const int nbAffichage = propriete.nbAffichage;
+  return calculerDescription(valeur, nbAffichage, estIntact(element), contexte);
+}
+
+}  // namespace grivon

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commun/ExpressionReguliere.hpp"
+#include "modele/ElementJeu.hpp"
+#include "modele/Jeu.hpp"
+#include "moteur/ChoixDire.hpp"
+#include "moteur/ConditionsUtils.hpp"
+#include "moteur/ContexteTour.hpp"
+#include "moteur/ElementsJeuUtils.hpp"
+#include "moteur/Resultat.hpp"
+
+namespace grivon {
+
+// Turns a text of the game into what the player reads: the bracket tags are resolved against the game
+// at the moment of display (names with their agreement, verbs, counters, properties, contents, exits,
+// choice and condition blocks); the brace markup stays for the player view. A bad tag never stops a
+// text: it gives a visible placeholder and a message in the console. Nothing is kept between calls but
+// the display counters of the game's text properties.
+class InstructionDire {
+ public:
+  InstructionDire(Jeu& jeu, ElementsJeuUtils& eju, bool verbeux = false);
+
+  // `nbAffichage` counts the displays of the text, this one included (0 for a refusal text).
+  std::string interpreterContenuDire(std::string_view contenu, int nbAffichage, const ContexteTour& contexte);
+
+  // Replaces each of the game-property tags found in `texte` by its value ("!?!" when it names
+  // nothing). `formeCourte`: the tags are written without "de" ("[prix ceci]").
+  std::string suiteTraiterPropriete(std::string texte, const std::vector<std::string>& balises,
+                                    bool formeCourte, const ContexteTour& contexte);
+
+  // The verb of a [v …] tag conjugated for its target, with its reflexive pronoun and its negation.
+  // The place is part of the call but plays no part in the form.
+  std::string calculerConjugaison(std::string_view verbe, std::string_view temps,
+                                  std::optional<std::string_view> negation, std::string_view motCible,
+                                  const Lieu* lieu, const ContexteTour& contexte);
+
+  // --- Choice and condition blocks ---
+
+  // The text with its blocks resolved for this display; the tags never reach the result.
+  std::string calculerDescription(std::optional<std::string_view> description, int nbAffichage,
+                                  std::optional<bool> initial, const ContexteTour& contexte);
+  // Whether the text that follows the tag is shown; moves the state of the blocks on.
+  bool estConditionDescriptionRemplie(std::string_view balise, ChoixDire& statut,
+                                      const ContexteTour& contexte);
+  // How many choices the block opened at the current piece has.
+  static int calculerNbChoix(ChoixDire& statut);
+
+  // --- Contents, status, obstacles, exits and help ---
+
+  Resultat executerListerContenu(const Intitule* contenant, bool inclureCaches, bool inclureNonVisibles,
+                                 bool recursif, PrepositionSpatiale preposition, int niveau = 1);
+  Resultat executerDecrireContenu(const Intitule* contenant, std::string_view prefixe,
+                                  std::string_view texteSiRien, bool inclureCaches, bool inclureNonVisibles,
+                                  bool recursif, PrepositionSpatiale preposition);
+  std::string afficherStatut(const Objet& objet);
+  std::string afficherObstacle(ELocalisation direction, std::string_view texteDefaut = "(aucun obstacle)");
+  std::string afficherObstacle(const Lieu& lieu, std::string_view texteDefaut = "(aucun obstacle)");
+  std::string afficherSorties(const Lieu* lieu);
+  std::string recupererFicheAide(const Intitule* intitule);
+
+ private:
+  Jeu& jeu_;
+  ElementsJeuUtils& eju_;
+  bool verbeux_;
+  ConditionsUtils conditions_;
+
+  // The value of a tag, or nothing to leave the tag in the text.
+  using ValeurBalise = std::function<std::optional<std::string>(const ResultatRegex&)>;
+
+  // Each distinct tag that `motif` finds is evaluated once, in order of first appearance; then every
+  // occurrence of it is replaced. A value put in is not searched again.
+  static std::string traiterBalises(const std::string& texte, const ExpressionReguliere& motif,
+                                    const ValeurBalise& valeur);
+  static std::string remplacerOccurrences(const std::string& texte,
+                                          const std::vector<std::pair<std::string, std::string>>& valeurs);
+  static std::vector<std::string> balisesTrouvees(const std::string& texte, const ExpressionReguliere& motif);
+
+  // The passes of a text, in the order of interpreterContenuDire.
+  std::string traiterApercus(std::string texte, const ContexteTour& contexte);
+  std::string traiterStatuts(std::string texte, const ContexteTour& contexte);
+  std::string traiterContenus(std::string texte, const ContexteTour& contexte);
+  std::string traiterObstacles(std::string texte, const ContexteTour& contexte);
+  std::string traiterLieu(std::string texte);
+  std::string traiterAide(std::string texte, const ContexteTour& contexte);
+  std::string traiterElements(std::string texte, const ContexteTour& contexte);
+  std::string traiterProprietesNommees(std::string texte, const ContexteTour& contexte);
+  std::string traiterCompteurs(std::string texte, const ContexteTour& contexte);
+  std::string traiterVerbes(std::string texte, const ContexteTour& contexte);
+  std::string traiterInfinitif(std::string texte, const ContexteTour& contexte);
+  std::string traiterProprietesDuJeu(std::string texte, const ContexteTour& contexte);
+  static std::string terminerTexte(std::string texte);
+
+  std::string apercuDe(Intitule* argument, std::string_view mot, const ContexteTour& contexte);
+  std::string valeurMotElement(std::string_view motCle, std::string_view motCible,
+                               const ContexteTour& contexte);
+  std::string valeurElement(std::string_view motCle, std::string_view motCible, ElementJeu& element,
+                            const ContexteTour& contexte);
+  std::string valeurIntitule(std::string_view motCle, std::string_view motCible, const Intitule& intitule,
+                             const ContexteTour& contexte);
+  std::string valeurProprieteNommee(std::string_view nom, std::string_view motCible,
+                                    const ContexteTour& contexte);
+  std::string valeurProprieteDuJeu(std::string_view balise, bool formeCourte, const ContexteTour& contexte);
+  // The text property shown once more: its counter goes up first, then its blocks are resolved.
+  std::string afficherProprieteComptee(ProprieteElement& propriete, const ElementJeu& element,
+                                       const ContexteTour& contexte);
+  bool estIntact(const ElementJeu& element);
+  bool evaluerConditionBalise(std::string_view condition, ChoixDire& statut, const ContexteTour& contexte);
+};
+
+}  // namespace grivon

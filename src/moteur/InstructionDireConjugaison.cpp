@@ -1,0 +1,85 @@
+// The [v …] tags: the person comes from the target, the form from Conjugaison, and the reflexive
+// pronoun and the negation are placed around it here.
+#include "commun/Console.hpp"
+#include "modele/ClasseUtils.hpp"
+#include "moteur/Conjugaison.hpp"
+#include "moteur/InstructionDire.hpp"
+#include "moteur/InstructionsUtils.hpp"
+
+namespace grivon {
+
+namespace {
+
+// "n’a pas" but "ne sont pas".
+bool eliderNegation(std::string_view forme) {
+  static const ExpressionReguliere voyelle(R"(^(a|e|é|è|ê|i|o|u|y)(.*))", "i");
+  return voyelle.teste(forme);
+}
+
+// "s’ouvre" but "se ferme"; a single vowel keeps the full pronoun.
+bool eliderPronom(std::string_view forme) {
+  static const ExpressionReguliere voyelle(R"(^(a|e|é|è|ê|i|o|u|y)(.+))", "i");
+  return voyelle.teste(forme);
+}
+
+}  // namespace
+
+std::string InstructionDire::traiterVerbes(std::string texte, const ContexteTour& contexte) {
+  static const ExpressionReguliere motif(
+      R"(\[v ((?:se |s’|s')?\S+(?:ir|er|re)) (ipr|ipac|iimp|ipqp|ipas|ipaa|ifus|ifua|cpr|cpa|spr|spa|simp|spqp) (?:(pas|plus|que|ni) )?(ceci|cela|ici|quantitéCeci|quantitéCela)\])",
+      "i");
+  return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
+    const std::optional<std::string_view> negation =
+        balise.present(3) ? std::optional<std::string_view>(*balise.groupes[3]) : std::nullopt;
+    return calculerConjugaison(balise.texte(1), balise.texte(2), negation, balise.texte(4), nullptr,
+                               contexte);
+  });
+}
+
+std::string InstructionDire::calculerConjugaison(std::string_view verbe, std::string_view temps,
+                                                 std::optional<std::string_view> negation,
+                                                 std::string_view motCible, const Lieu* /*lieu*/,
+                                                 const ContexteTour& contexte) {
+  static const ExpressionReguliere pronominalDedans(R"((se |s’|s')(.+))", "i");
+  static const ExpressionReguliere pronomEnTete(R"(^(se |s’|s'))", "i");
+  const bool pronominal = pronominalDedans.teste(verbe);
+  const std::string verbeDeBase = pronomEnTete.remplacer(verbe, "");
+
+  const Cible cible = InstructionsUtils::trouverCibleSpeciale(motCible, contexte, eju_, jeu_);
+  const auto* element = dynamic_cast<const ElementJeu*>(cible.intitule);
+  if (element == nullptr || !ClasseUtils::heriteDe(element->classe, "element")) {
+    console::erreur("calculerConjugaison > «" + std::string(motCible) + "» n’est pas un élément du jeu");
+    element = nullptr;
+  }
+  // Without an element to agree with, the verb stays in the singular.
+  const std::string personne = element != nullptr && element->nombre == Nombre::p ? "3pp" : "3ps";
+
+  std::string forme;
+  const TableConjugaison* table = Conjugaison::getVerbeIrregulier(verbeDeBase);
+  if (Conjugaison::tempsAvecAuxiliaire(temps) || table == nullptr) {
+    forme = Conjugaison::getConjugaigonVerbeRegulier(verbeDeBase, temps, personne, pronominal);
+  } else {
+    const std::string cle = std::string(temps) + " " + personne;
+    const auto trouvee = table->find(cle);
+    forme = trouvee != table->end() ? trouvee->second
+                                    : "(forme pas prise en charge : " + std::string(verbe) + ": " + cle + ")";
+  }
+
+  // A compound tense has two words, auxiliary and participle: the negation goes between them.
+  const std::size_t blanc = forme.find(' ');
+  const bool unSeulMot = blanc == std::string::npos;
+  const std::string mot1 = forme.substr(0, blanc);
+  const std::string mot2 = unSeulMot ? "" : forme.substr(blanc + 1, forme.find(' ', blanc + 1) - blanc - 1);
+  if (pronominal) {
+    const std::string pronom = eliderPronom(forme) ? "s’" : "se ";
+    if (!negation) return pronom + forme;
+    if (unSeulMot) return "ne " + pronom + forme + " " + std::string(*negation);
+    return "ne " + pronom + mot1 + " " + std::string(*negation) + " " + mot2;
+  }
+  if (!negation) return forme;
+  const std::string particule = eliderNegation(forme) ? "n’" : "ne ";
+  if (unSeulMot) return particule + forme + " " + std::string(*negation);
+  return particule + mot1 + " " + std::string(*negation) + " " + mot2;
+}
+
+}  // namespace grivon

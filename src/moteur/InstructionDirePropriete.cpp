@@ -1,0 +1,161 @@
+// The tags that show values of the game: named properties ([p …]), counters ([c …]), numbers of
+// elements and properties written as French phrases ([le nombre de …], [la couleur du ballon],
+// [prix ceci]).
+#include <algorithm>
+
+#include "commun/Console.hpp"
+#include "commun/Utf8.hpp"
+#include "compilateur/PhraseUtils.hpp"
+#include "moteur/CompteursUtils.hpp"
+#include "moteur/InstructionDire.hpp"
+#include "moteur/InstructionsUtils.hpp"
+
+namespace grivon {
+
+namespace {
+
+std::string proprieteAbsente(std::string_view nom) {
+  return "(propriété « " + std::string(nom) + " » pas trouvée)";
+}
+
+std::string compteurAbsent(std::string_view nom) {
+  return "(compteur « " + std::string(nom) + " » pas trouvée)";
+}
+
+// The quantity typed in the command, when the tag asks for it.
+std::optional<std::optional<int>> quantiteDeLaCommande(std::string_view nom, const ContexteTour& contexte) {
+  const Evenement* evenement = contexte.evenement;
+  if (nom == "quantitéCeci" || nom == "quantiteCeci") {
+    return evenement != nullptr ? evenement->quantiteCeci : std::nullopt;
+  }
+  if (nom == "quantitéCela" || nom == "quantiteCela") {
+    return evenement != nullptr ? evenement->quantiteCela : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// --- [p nom W] ---
+
+std::string InstructionDire::traiterProprietesNommees(std::string texte, const ContexteTour& contexte) {
+  if (texte.find("[p ") == std::string::npos) return texte;
+  static const ExpressionReguliere motif(R"(\[p (\S+) (ici|ceci|cela)\])", "i");
+  return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
+    return valeurProprieteNommee(balise.texte(1), balise.texte(2), contexte);
+  });
+}
+
+std::string InstructionDire::valeurProprieteNommee(std::string_view nom, std::string_view motCible,
+                                                   const ContexteTour& contexte) {
+  const Cible cible = InstructionsUtils::trouverCibleSpeciale(motCible, contexte, eju_, jeu_);
+  if (!cible) return "(" + std::string(motCible) + " est null)";
+  const Intitule& intitule = *cible.intitule;
+  // Only places and objects have properties; a direction has none.
+  auto* element = dynamic_cast<ElementJeu*>(cible.intitule);
+  if (nom == "nom") return intitule.nom;
+  if (nom == "intitulé" || nom == "intitule" || nom == "Intitulé" || nom == "Intitule") {
+    const bool majuscule = nom.starts_with("I");
+    return element != nullptr ? eju_.calculerIntituleElement(*element, majuscule, true)
+                              : ElementsJeuUtils::calculerIntituleGenerique(intitule, majuscule);
+  }
+  if (nom == "quantité" || nom == "quantite") {
+    return std::to_string(element != nullptr ? element->quantite().value_or(1) : 1);
+  }
+  ProprieteElement* propriete = element != nullptr ? element->propriete(nom) : nullptr;
+  if (propriete == nullptr) return proprieteAbsente(nom);
+  if (propriete->type == TypeValeur::mots) return afficherProprieteComptee(*propriete, *element, contexte);
+  return propriete->valeur;
+}
+
+// --- [c nom] ---
+
+std::string InstructionDire::traiterCompteurs(std::string texte, const ContexteTour& contexte) {
+  if (texte.find("[c ") == std::string::npos) return texte;
+  static const ExpressionReguliere motif(R"(\[c (\S+)\])", "i");
+  return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
+    const std::string nom = balise.texte(1);
+    if (const auto quantite = quantiteDeLaCommande(nom, contexte)) {
+      // Outside a command, or when none was typed, there is no quantity to show.
+      return *quantite ? std::to_string(**quantite) : compteurAbsent(nom);
+    }
+    for (const auto& compteur : jeu_.compteurs) {
+      if (compteur->nom == nom) return CompteursUtils::nombreVersTexte(compteur->valeur);
+    }
+    return compteurAbsent(nom);
+  });
+}
+
+// --- Numbers and properties written as phrases ---
+
+std::string InstructionDire::traiterProprietesDuJeu(std::string texte, const ContexteTour& contexte) {
+  // Every one of these tags starts with a bracket: a text without one is left at once.
+  if (texte.find('[') == std::string::npos) return texte;
+  static const ExpressionReguliere nombreDePropriete(
+      R"(\[(le )?nombre (de |d’|d')(\S+) (des |du |de la |de l(?:’|')|de |d'|d’)(\S+?|(\S+? (à |en |au(x)? |de (la |l'|l’)?|du |des |d'|d’)\S+?))( (?!\(|(ne|n’|n'|d’|d'|et|ou|soit|mais|un|de|du|dans|sur|avec|se|s’|s')\b)(\S+?))?\])",
+      "i");
+  static const ExpressionReguliere nombreDeClasse(
+      R"(\[(le )?nombre (de |d’|d')(\S+)( (?!\(|(ne|n’|n'|d’|d'|et|ou|soit|mais|un|de|du|dans|sur|avec|se|s’|s')\b)(\S+))?(( (et )?)(?!\(|(ne|n’|n'|d’|d'|et|ou|soit|mais|un|de|du|dans|sur|avec|se|s’|s')\b)(\S+))?( ((dans |sur |sous )(la |le |les |l’|l')?)(\S+?|(?:\S+? (à |en |au(x)? |de (la |l'|l’)?|du |des |d'|d’)\S+?))( (?!\(|(?:ne|n’|n'|d’|d'|et|ou|soit|mais|un|de|du|dans|sur|avec|se|s’|s')\b)(\S+?))?)?\])",
+      "i");
+  static const ExpressionReguliere proprieteLongue(
+      R"(\[(le |la |les |l'|l’)?(?!nombre)(\S+?) (des |du |de la |de l(?:’|')|de |d'|d’)(\S+?|(\S+? (à |en |au(x)? |de (la |l'|l’)?|du |des |d'|d’)\S+?))( (?!\(|(ne|n’|n'|d’|d'|et|ou|un|de|du|dans|sur|avec|se|s’|s')\b)(\S+?))?\])",
+      "i");
+  static const ExpressionReguliere proprieteCourte(
+      R"(\[(?!(v|p|le|la|les|l'|l’|si|sinon|ou|au|en|fin|puis|initialement|(([1-9][0-9]?)(?:e|eme|ème|ere|ère|re)))\b)(\S+?) (\S+?|(\S+? (à |en |au(x)? |de (la |l'|l’)?|du |des |d'|d’)\S+?))( (?!\(|(ne|n’|n'|d’|d'|et|ou|un|de|du|dans|sur|avec|se|s’|s'|si|sinon|au|en|fin|puis|initialement)\b)(\S+?))?\])",
+      "i");
+  texte = suiteTraiterPropriete(texte, balisesTrouvees(texte, nombreDePropriete), false, contexte);
+  texte = suiteTraiterPropriete(texte, balisesTrouvees(texte, nombreDeClasse), false, contexte);
+  texte = suiteTraiterPropriete(texte, balisesTrouvees(texte, proprieteLongue), false, contexte);
+  return suiteTraiterPropriete(texte, balisesTrouvees(texte, proprieteCourte), true, contexte);
+}
+
+std::string InstructionDire::suiteTraiterPropriete(std::string texte, const std::vector<std::string>& balises,
+                                                   bool formeCourte, const ContexteTour& contexte) {
+  std::vector<std::pair<std::string, std::string>> valeurs;
+  for (const std::string& balise : balises) {
+    const bool dejaVue =
+        std::any_of(valeurs.begin(), valeurs.end(), [&](const auto& paire) { return paire.first == balise; });
+    if (!dejaVue) valeurs.emplace_back(balise, valeurProprieteDuJeu(balise, formeCourte, contexte));
+  }
+  return remplacerOccurrences(texte, valeurs);
+}
+
+std::string InstructionDire::valeurProprieteDuJeu(std::string_view balise, bool formeCourte,
+                                                  const ContexteTour& contexte) {
+  static constexpr std::string_view inconnue = "!?!";
+  if (balise.size() < 2) return std::string(inconnue);
+  std::string interieur(balise.substr(1, balise.size() - 2));
+  // "[prix ceci]" reads as "prix de ceci".
+  if (formeCourte) {
+    const std::size_t blanc = interieur.find(' ');
+    if (blanc != std::string::npos) interieur.replace(blanc, 1, " de ");
+  }
+  const std::string minuscule = utf8::minuscules(interieur);
+  const bool avecArticle = minuscule.starts_with("le ") || minuscule.starts_with("la ") ||
+                           minuscule.starts_with("les ") || minuscule.starts_with("l'") ||
+                           minuscule.starts_with("l’");
+  if (!avecArticle) interieur = "le " + interieur;
+  std::optional<ProprieteJeu> reference = PhraseUtils::trouverPropriete(interieur);
+  if (!reference) return std::string(inconnue);
+  const CibleValeur cible = InstructionsUtils::trouverProprieteCible(*reference, contexte, eju_, jeu_);
+  switch (reference->type) {
+    case TypeProprieteJeu::nombreDeClasseAttributs:
+    case TypeProprieteJeu::nombreDeClasseAttributsPosition:
+      if (cible.compte) return CompteursUtils::nombreVersTexte(cible.compte->valeur);
+      break;
+    case TypeProprieteJeu::nombreDeProprieteElement:
+      if (cible.propriete != nullptr) return cible.propriete->valeur;
+      break;
+    case TypeProprieteJeu::proprieteElement:
+      if (cible.propriete == nullptr || reference->element == nullptr) break;
+      if (cible.propriete->type == TypeValeur::mots) {
+        return afficherProprieteComptee(*cible.propriete, *reference->element, contexte);
+      }
+      return cible.propriete->valeur;
+    case TypeProprieteJeu::inconnu:
+      break;
+  }
+  return std::string(inconnue);
+}
+
+}  // namespace grivon

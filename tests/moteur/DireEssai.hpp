@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "JeuEvaluation.hpp"
+#include "moteur/InstructionDire.hpp"
+
+namespace grivon::essai {
+
+// A game generated from a short scenario with its text producer: texts are interpreted as a "dire"
+// instruction would, with the arguments and the event of a command.
+struct DireEssai {
+  JeuEvaluation partie;
+  InstructionDire dire;
+
+  explicit DireEssai(const std::string& scenario) : partie(scenario), dire(*partie.jeu, *partie.eju) {}
+
+  std::string interpreter(std::string_view texte, Intitule* ceci = nullptr, Intitule* cela = nullptr,
+                          const Evenement* evenement = nullptr, int nbAffichage = 1) {
+    return dire.interpreterContenuDire(texte, nbAffichage, ContexteTour{ceci, cela, evenement, std::nullopt});
+  }
+
+  Objet& objet(std::string_view nom) const { return partie.objet(nom); }
+  Lieu& lieu(std::string_view nom) const { return partie.lieu(nom); }
+};
+
+// Texts and the words they become.
+struct CasDire {
+  std::string texte;
+  std::string attendu;
+};
+
+}  // namespace grivon::essai
