@@ -82,6 +82,8 @@ Resultat InstructionChanger::joueurPossedeContenu(std::string_view complement, c
   const auto objets = eju_.obtenirContenu(source, contenu->preposition);
   Resultat resultat(true, "", 1);
   for (Objet* objet : objets.value_or(std::vector<Objet*>{})) {
+    // The player stands among the objects of the place.
+    if (objet == jeu_.joueur) continue;
     const int quantite = objet->quantite().value_or(1);
     resultat.succes =
         deplacerCopier_->exectuterDeplacerObjetVersDestination(*objet, "dans", *jeu_.joueur, quantite)

@@ -45,7 +45,10 @@ Resultat InstructionDeplacerCopier::executerDeplacer(const std::optional<GroupeN
   const int demandee = MotUtils::getQuantite(sujet->determinant.value_or(""), 1);
   const std::string pre = prepositionRetenue(preposition);
   Resultat resultat(true, "", 1);
+  // "les objets ici vers le joueur": the player is among the objects of the place, and stays out of it.
+  const bool listeDeContenu = utf8::minuscules(sujet->nom).starts_with("objets");
   for (Objet* objet : *objets) {
+    if (listeDeContenu && objet == cible) continue;
     const int quantite = InstructionsUtils::corrigerQuantite(*objet, demandee);
     resultat.succes =
         exectuterDeplacerObjetVersDestination(*objet, pre, *cible, quantite).succes && resultat.succes;

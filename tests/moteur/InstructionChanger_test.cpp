@@ -302,6 +302,19 @@ TEST(InstructionChanger, LeJoueurPossede) {
   EXPECT_FALSE(t.a(t.g.objet("veste"), "porté"));
 }
 
+TEST(InstructionChanger, LeJoueurPossedeLesObjetsIci) {
+  // The compiler reads the second as a noun group, the first as a bare complement.
+  for (const std::string instruction :
+       {"changer le joueur possède objets ici", "changer le joueur possède les objets ici"}) {
+    SCOPED_TRACE(instruction);
+    Atelier t;
+    EXPECT_TRUE(t.executer(instruction).succes);
+    EXPECT_TRUE(t.estDansLeJoueur(t.g.objet("veste")));
+    EXPECT_TRUE(t.estDansLeJoueur(t.g.objet("coffre")));
+    EXPECT_EQ(t.g.eju->curLieu(), &t.g.lieu("cuisine")) << "the player stays where it stands";
+  }
+}
+
 TEST(InstructionChanger, PositionsSeTrouve) {
   Atelier t;
   Objet& veste = t.g.objet("veste");

@@ -303,6 +303,14 @@ TEST(InstructionDeplacerCopier, ContenuDeCeciEtObjetsIci) {
   EXPECT_EQ(c.exemplaires("pommes"), std::vector<std::string>{"5 p sur table"});
 }
 
+TEST(InstructionDeplacerCopier, LeJoueurNePrendPasLuiMeme) {
+  Cuisine c;
+  EXPECT_TRUE(c.deplacer("déplacer les objets ici vers le joueur").succes);
+  EXPECT_EQ(c.exemplaires("vase"), std::vector<std::string>{"1 s dans joueur"});
+  EXPECT_EQ(c.exemplaires("panier"), std::vector<std::string>{"1 s dans joueur"});
+  EXPECT_EQ(c.exemplaires("joueur"), std::vector<std::string>{"1 s dans cuisine"});
+}
+
 TEST(InstructionDeplacerCopier, PrepositionInconnueDeplaceCommeVers) {
   Cuisine c;
   const essai::ConsoleCapturee console;
