@@ -23,9 +23,10 @@ struct Auditeur {
   bool estRegleActionQuelconque = false;
 };
 
-// One fired rule, as returned to the caller.
+// One fired rule, as returned to the caller. The instructions are the listener's own: running them
+// counts their executions.
 struct Declenchement {
-  const std::vector<Instruction>* instructions = nullptr;
+  std::vector<Instruction>* instructions = nullptr;
   int declenchements = 0;
   bool estRegleActionQuelconque = false;
 };
