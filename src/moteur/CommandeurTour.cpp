@@ -1,0 +1,197 @@
+#include <optional>
+#include <string>
+
+#include "commun/Console.hpp"
+#include "compilateur/MotUtils.hpp"
+#include "compilateur/PhraseUtils.hpp"
+#include "moteur/Commandeur.hpp"
+#include "moteur/Declencheur.hpp"
+#include "moteur/Instructions.hpp"
+
+namespace grivon {
+
+namespace {
+
+std::string texteIncompris(std::string_view commande) {
+  return "Désolé, je n'ai pas compris la commande « " + std::string(commande) +
+         " ».\n"
+         "Voici des exemples de commandes que je comprend :\n"
+         "{t}- {-aller vers le nord-} ou l’abréviation {-n-}\n"
+         "{t}- {-examiner le radiateur-} ou {-ex radiateur-}\n"
+         "{t}- {-prendre la cerise-} ou {-p cerise-}\n"
+         "{t}- {-parler avec le capitaine concernant le trésor perdu-}\n"
+         "{t}- {-interroger magicienne concernant bague-}\n"
+         "{t}- {-donner l’épée au forgeron-} ou {-do épée à forgeron-}\n"
+         "{t}- {-effacer l’écran-} ou {-ef-}\n"
+         "{t}- {-aide montrer-} ou {-? montrer-}\n";
+}
+
+// The quantity the player typed: "3 pommes", "les pommes" (all of them), "la pomme"; 0 without words.
+int quantiteTapee(const std::optional<GroupeNominal>& groupe) {
+  if (!groupe) return 0;
+  return MotUtils::getQuantite(groupe->determinant.value_or(""),
+                               MotUtils::estFormePlurielle(groupe->nom) ? -1 : 1);
+}
+
+// What a refusal text speaks of: the first thing the words designate, else the words themselves.
+Intitule* premierTrouve(std::optional<Correspondance>& correspondance) {
+  if (!correspondance) return nullptr;
+  if (!correspondance->elements.empty()) return correspondance->elements.front();
+  if (!correspondance->compteurs.empty()) return correspondance->compteurs.front();
+  // The shared directions are constants that no instruction changes (executors change elements only).
+  if (correspondance->localisation != nullptr) return const_cast<Localisation*>(correspondance->localisation);
+  return &correspondance->intitule;
+}
+
+// Leaves the nesting level when a turn ends, however it ends.
+struct Niveau {
+  int& profondeur;
+  explicit Niveau(int& p) : profondeur(p) { ++profondeur; }
+  ~Niveau() { --profondeur; }
+  Niveau(const Niveau&) = delete;
+  Niveau& operator=(const Niveau&) = delete;
+};
+
+}  // namespace
+
+std::string Commandeur::executerCommande(std::string_view commande) {
+  if (profondeur_ >= PROFONDEUR_MAX_COMMANDES) {
+    console::erreur("executerCommande >>> trop de commandes imbriquées: " + std::string(commande));
+    return "{+[Trop de commandes imbriquées : la commande « " + std::string(commande) +
+           " » n’est pas exécutée.]+}";
+  }
+  const Niveau niveau(profondeur_);
+  return executerTour(commande);
+}
+
+std::string Commandeur::executerTour(std::string_view texteCommande) {
+  const std::optional<ElementsPhrase> decomposee = PhraseUtils::decomposerCommande(texteCommande);
+  if (!decomposee) return texteIncompris(texteCommande);
+  const ElementsPhrase& commande = *decomposee;
+
+  std::optional<Correspondance> ceci;
+  std::optional<Correspondance> cela;
+  if (commande.sujet) ceci = eju_.trouverCorrespondance(&*commande.sujet, true, true);
+  if (commande.sujetComplement1) cela = eju_.trouverCorrespondance(&*commande.sujetComplement1, true, true);
+  Correspondance* corCeci = ceci ? &*ceci : nullptr;
+  Correspondance* corCela = cela ? &*cela : nullptr;
+
+  if (commande.infinitif == "déboguer") {
+    if (commande.sujet && commande.sujet->nom == "triche") {
+      return commande.sujet->epithete == "auto" ? "@auto-triche@" : "@triche@";
+    }
+    return "{/Le débogueur n’est pas encore disponible dans ce lecteur./}";
+  }
+  if (commande.infinitif == "sauver" && commande.sujet && commande.sujet->nom == "commandes") {
+    return "@sauver-commandes@";
+  }
+
+  const auto candidats = analyseur_.trouverActionPersonnalisee(commande, corCeci, corCela);
+  if (!candidats || candidats->empty()) return expliquerRefus(commande, ceci, cela);
+  if (candidats->size() > 1) {
+    return "{+Erreur: plusieurs actions avec la même priorité trouvées (" + commande.infinitif + ").+}";
+  }
+
+  const CandidatAction& candidat = candidats->front();
+  std::string sortie;
+  ActionCeciCela action{candidat.action, nullptr, nullptr};
+  if (candidat.ceci) action.ceci = choisirArgument(*candidat.ceci, commande.sujet, sortie);
+  if (candidat.cela) action.cela = choisirArgument(*candidat.cela, commande.sujetComplement1, sortie);
+  const Evenement evenement = creerEvenement(action, commande, quantiteTapee(commande.sujet),
+                                             quantiteTapee(commande.sujetComplement1));
+  return sortie + executerRegles(action, evenement);
+}
+
+std::string Commandeur::expliquerRefus(const ElementsPhrase& commande, std::optional<Correspondance>& ceci,
+                                       std::optional<Correspondance>& cela) {
+  const std::string raison =
+      analyseur_.obtenirRaisonRefuCommande(commande, ceci ? &*ceci : nullptr, cela ? &*cela : nullptr);
+  std::string sortie = instructions_.dire().interpreterContenuDire(
+      raison, 0, ContexteTour{premierTrouve(ceci), premierTrouve(cela), nullptr, std::nullopt});
+  for (const Aide& aide : jeu_.aides) {
+    if (aide.infinitif == commande.infinitif) {
+      sortie += "{u}{/Vous pouvez entrer « {-aide " + commande.infinitif +
+                "-} » pour afficher l’aide de la commande./}";
+      break;
+    }
+  }
+  return sortie;
+}
+
+std::string Commandeur::executerRegles(const ActionCeciCela& action, const Evenement& evenement) {
+  std::string sortie;
+  ContexteTour contexte{action.ceci, action.cela, &evenement, std::nullopt};
+  for (const Declenchement& declenchement : declencheur_.avant(evenement)) {
+    contexte.declenchements = declenchement.declenchements;
+    const Resultat resultat = instructions_.executerInstructions(*declenchement.instructions, contexte);
+    sortie += resultat.sortie;
+    if (resultat.stopperApresRegle.value_or(false)) return sortie;
+  }
+  if (verifierRefus(action, evenement, sortie)) return sortie;
+  sortie += executerAction(action, &evenement).sortie;
+  return sortie + executerApres(action, evenement);
+}
+
+bool Commandeur::verifierRefus(const ActionCeciCela& action, const Evenement& evenement,
+                               std::string& sortie) {
+  Action* duJeu = actionDuJeu(action.action);
+  if (duJeu == nullptr) return false;
+  const ContexteTour contexte{action.ceci, action.cela, &evenement, std::nullopt};
+  for (Verification& verification : duJeu->verifications) {
+    if (verification.conditions.size() != 1) {
+      console::erreur(
+          "action.verification: 1 et 1 seule condition possible par vérification. Mais plusieurs "
+          "vérifications "
+          "possibles par action.");
+      continue;
+    }
+    if (conditions_.siEstVrai("", &verification.conditions.front(), contexte).value_or(false)) {
+      sortie += instructions_.executerInstructions(verification.resultats, contexte).sortie;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The closing block of the action comes before the text of the "après" rules, after it, or not at all:
+// a rule that writes a text and says nothing more replaces the closing text.
+std::string Commandeur::executerApres(const ActionCeciCela& action, const Evenement& evenement) {
+  const std::vector<Declenchement> regles = declencheur_.apres(evenement);
+  if (regles.empty()) return finaliserAction(action, &evenement).sortie;
+
+  std::string textesRegles;
+  Resultat drapeaux;
+  ContexteTour contexte{action.ceci, action.cela, &evenement, std::nullopt};
+  for (const Declenchement& declenchement : regles) {
+    contexte.declenchements = declenchement.declenchements;
+    const Resultat resultat = instructions_.executerInstructions(*declenchement.instructions, contexte);
+    textesRegles += resultat.sortie;
+    Resultat vus;
+    if (declenchement.estRegleActionQuelconque) {
+      vus.terminerAvantRegleGenerique = resultat.terminerAvantRegle;
+      vus.terminerApresRegleGenerique = resultat.terminerApresRegle;
+    } else {
+      vus.terminerAvantRegle = resultat.terminerAvantRegle;
+      vus.terminerApresRegle = resultat.terminerApresRegle;
+    }
+    drapeaux.ajouter(vus);
+  }
+  const bool seuleGenerique = regles.size() == 1 && regles.front().estRegleActionQuelconque;
+  bool avant = drapeaux.terminerAvantRegle.value_or(false);
+  bool apres = drapeaux.terminerApresRegle.value_or(false);
+  bool apresGenerique = drapeaux.terminerApresRegleGenerique.value_or(false);
+  const bool avantGenerique = drapeaux.terminerAvantRegleGenerique.value_or(false);
+
+  std::string sortie;
+  if (avant || textesRegles.empty() || (avantGenerique && seuleGenerique)) {
+    sortie += finaliserAction(action, &evenement).sortie;
+    // The closing block never runs twice.
+    apres = false;
+    apresGenerique = false;
+  }
+  sortie += textesRegles;
+  if (apres || (apresGenerique && seuleGenerique)) sortie += finaliserAction(action, &evenement).sortie;
+  return sortie;
+}
+
+}  // namespace grivon

@@ -1,0 +1,161 @@
+#include "moteur/InstructionExecuter.hpp"
+
+#include <string>
+
+#include "commun/Console.hpp"
+#include "commun/Utf8.hpp"
+#include "compilateur/ExprReg.hpp"
+#include "modele/ClasseUtils.hpp"
+#include "modele/ElementGenerique.hpp"
+#include "moteur/Commandeur.hpp"
+#include "moteur/Instructions.hpp"
+#include "moteur/InstructionsUtils.hpp"
+
+namespace grivon {
+
+namespace {
+
+// The first reaction that lists this subject among its own.
+Reaction* reactionPour(std::vector<Reaction>& reactions, const std::string& nom,
+                       const std::optional<std::string>& epithete) {
+  for (Reaction& reaction : reactions) {
+    for (const GroupeNominal& sujet : reaction.sujets) {
+      if (sujet.nom == nom && sujet.epithete == epithete) return &reaction;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+InstructionExecuter::InstructionExecuter(Jeu& jeu, ElementsJeuUtils& eju, bool verbeux)
+    : jeu_(jeu), eju_(eju), verbeux_(verbeux), analyseur_(jeu, verbeux) {}
+
+Resultat InstructionExecuter::executerReaction(const ElementsPhrase& phrase, const ContexteTour& contexte) {
+  if (!phrase.complement1) {
+    console::erreur("executerReaction : pas de sujet, instruction: " + phrase.infinitif);
+    return Resultat(false, "", 1);
+  }
+  const std::string complement = utf8::minuscules(*phrase.complement1);
+  if (complement == "réaction de ceci") {
+    return reactionDe(contexte.ceci, nullptr, "Exécuter réaction de ceci: ceci n'est pas un objet");
+  }
+  if (complement == "réaction de cela") {
+    return reactionDe(contexte.cela, nullptr, "Exécuter réaction de cela: cela n'est pas un objet");
+  }
+  if (complement == "réaction de ceci concernant cela" || complement == "réaction de ceci à cela") {
+    return reactionDe(contexte.ceci, contexte.cela,
+                      "Exécuter réaction de ceci à cela: ceci n'est pas un objet");
+  }
+  if (complement == "réaction de cela concernant ceci" || complement == "réaction de cela à ceci") {
+    return reactionDe(contexte.cela, contexte.ceci,
+                      "Exécuter réaction de cela à ceci: cela n'est pas un objet");
+  }
+  console::erreur(
+      "executerReaction : sujet autre que « réaction de ceci », « réaction de cela », « réaction de ceci à "
+      "cela » pas pris en charge, instruction: " +
+      *phrase.complement1);
+  return Resultat(false, "", 1);
+}
+
+Resultat InstructionExecuter::reactionDe(Intitule* personne, Intitule* sujet, const char* messageSiPasObjet) {
+  if (personne == nullptr || !ClasseUtils::heriteDe(personne->classe, "objet")) {
+    console::erreur(messageSiPasObjet);
+    return Resultat(false, "", 1);
+  }
+  return suiteExecuterReaction(personne, sujet);
+}
+
+Resultat InstructionExecuter::suiteExecuterReaction(Intitule* personne, Intitule* sujet) {
+  const std::string nomPersonne = personne ? personne->nom : "(aucune)";
+  if (personne == nullptr || !ClasseUtils::heriteDe(personne->classe, "personne")) {
+    if (personne != nullptr && ClasseUtils::heriteDe(personne->classe, "objet")) {
+      console::avertissement("suiteExecuterReaction: la personne qui doit réagir n’est pas une personne: " +
+                             nomPersonne);
+    } else {
+      console::erreur(
+          "suiteExecuterReaction: la personne qui doit réagir n’est ni une personne, ni un objet: " +
+          nomPersonne);
+    }
+  }
+  auto* objet = dynamic_cast<Objet*>(personne);
+  Reaction* reaction = nullptr;
+  if (objet != nullptr && objet->reactions) {
+    std::vector<Reaction>& reactions = *objet->reactions;
+    if (sujet != nullptr) {
+      const std::string nom = utf8::minuscules(sujet->intitule ? sujet->intitule->nom : sujet->nom);
+      std::optional<std::string> epithete;
+      if (sujet->intitule && sujet->intitule->epithete)
+        epithete = utf8::minuscules(*sujet->intitule->epithete);
+      reaction = reactionPour(reactions, nom, epithete);
+      if (reaction == nullptr) reaction = reactionPour(reactions, "sujet", "inconnu");
+    }
+    if (reaction == nullptr) reaction = reactionPour(reactions, "aucun", "sujet");
+  }
+  if (reaction == nullptr || instructions_ == nullptr) {
+    console::erreur("suiteExecuterReaction : cette personne n’a pas de réaction par défaut: " + nomPersonne);
+    return Resultat(false, "", 1);
+  }
+  return instructions_->executerInstructions(reaction->instructions, ContexteTour{});
+}
+
+Action* InstructionExecuter::actionDuJeu(const Action* action) {
+  for (Action& candidate : jeu_.actions) {
+    if (&candidate == action) return &candidate;
+  }
+  return nullptr;
+}
+
+// The count of executions is part of the call, but the other action's texts count their own.
+Resultat InstructionExecuter::executerAction(const ElementsPhrase& phrase, int /*nbExecutions*/,
+                                             const ContexteTour& contexte) {
+  const auto r = ExprReg::catalogue().xActionExecuterAction.executer(phrase.complement1.value_or(""));
+  if (!r) {
+    console::erreur("executerAction: format complément1 par reconnu: " + phrase.complement1.value_or(""));
+    return Resultat(false, "", 1);
+  }
+  const std::string verbe = r->texte(1);
+  const CandidatCommande candidats =
+      analyseur_.chercherCandidatsActionSansControle(verbe, r->present(3), r->present(5));
+  if (!candidats.verbeConnu) {
+    return Resultat(false, "{+[{_Exécuter Action_} : Action pas trouvée : " + verbe + "]+}", 1);
+  }
+  if (candidats.candidatsEnLice.empty()) {
+    console::erreur("Exécuter l’action: Action pas compatible.");
+    return Resultat(false, "{+[{_Exécuter Action_} : Action pas compatible : " + verbe + "]+}", 1);
+  }
+  if (candidats.candidatsEnLice.size() > 1) {
+    return Resultat(
+        false, "{+Aïe: {_Exécuter Action_} : Plusieurs actions compatibles trouvées pour : " + verbe + ".+}",
+        1);
+  }
+  // The special words may stand for a copy made on the spot: it must live while the action runs.
+  const Cible ceci =
+      r->present(3) ? InstructionsUtils::trouverCibleSpeciale(r->texte(3), contexte, eju_, jeu_) : Cible();
+  const Cible cela =
+      r->present(5) ? InstructionsUtils::trouverCibleSpeciale(r->texte(5), contexte, eju_, jeu_) : Cible();
+  const ContexteTour contexteAction{ceci.intitule, cela.intitule, contexte.evenement,
+                                    contexte.declenchements};
+  Action* action = actionDuJeu(candidats.candidatsEnLice.front());
+  if (action == nullptr || instructions_ == nullptr) return Resultat(false, "", 1);
+  return executerActionTrouvee(*action, contexteAction);
+}
+
+Resultat InstructionExecuter::executerActionTrouvee(Action& action, const ContexteTour& contexte) {
+  const Resultat corps = instructions_->executerInstructions(action.instructions, contexte);
+  const Resultat fin = instructions_->executerInstructions(action.instructionsFinales, contexte);
+  // The flags of the other action belong to it: they do not steer the turn that runs it.
+  return Resultat(corps.succes && fin.succes, corps.sortie + fin.sortie, 1 + corps.nombre + fin.nombre);
+}
+
+Resultat InstructionExecuter::executerCommande(const ElementsPhrase& phrase) {
+  const auto r = ExprReg::catalogue().xActionExecuterCommande.executer(phrase.complement1.value_or(""));
+  if (!r) {
+    console::erreur("executerCommande: format complément1 par reconnu: " + phrase.complement1.value_or(""));
+    return Resultat(false, "", 1);
+  }
+  if (commandeur_ == nullptr) return Resultat(false, "", 1);
+  return Resultat(true, commandeur_->executerCommande(Commandeur::nettoyerCommande(r->texte(1))), 1);
+}
+
+}  // namespace grivon

@@ -1,0 +1,178 @@
+#include "moteur/Instructions.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PetitJeu.hpp"
+#include "TourEssai.hpp"
+
+namespace grivon {
+namespace {
+
+using essai::Partie;
+
+// "sauter" runs the instructions given; "jeter ceci" and "aller vers ceci" too.
+std::vector<std::string> sauter(const std::string& instructions, std::vector<std::string> autres = {}) {
+  autres.insert(autres.begin(), {"sauter est une action.", "exécuter sauter: " + instructions + "."});
+  return autres;
+}
+
+TEST(Instructions, VerbesQuiRepondentParUnTexte) {
+  essai::verifierTours({
+      {sauter("dire \"Hop\""), "sauter", "Hop"},
+      {sauter("dire \"A\"; effacer l’écran; dire \"B\""), "sauter", "A@@effacer écran@@B"},
+      {sauter("dire \"A\"; attendre une touche; dire \"B\""), "sauter", "A@@attendre touche@@B"},
+      {sauter("effacer la cuisine"), "sauter", "{+[Seuls les objets ou l’écran peuvent être effacés]+}"},
+      {sauter("dire \"A\"; stopper l’action; dire \"B\""), "sauter", "AB"},
+      {sauter("si le joueur possède la pomme: dire \"oui\"; sinon dire \"non\"; fin si"), "sauter", "non"},
+      {sauter("changer le joueur possède la pomme; si le joueur possède la pomme: dire \"oui\"; fin si"),
+       "sauter", "oui"},
+      {sauter("exécuter l’action voler"), "sauter", "{+[{_Exécuter Action_} : Action pas trouvée : voler]+}"},
+      {sauter("exécuter l’action sauter ceci"), "sauter",
+       "{+[{_Exécuter Action_} : Action pas compatible : sauter]+}"},
+      {sauter("exécuter l’action danser", {"danser est une action.", "danser est une action."}), "sauter",
+       "{+Aïe: {_Exécuter Action_} : Plusieurs actions compatibles trouvées pour : danser.+}"},
+  });
+}
+
+TEST(Instructions, VerbesSansEffetOuPasPrisEnCharge) {
+  const essai::ConsoleCapturee console;
+  Partie partie(sauter("danser la valse; stopper le jeu; attendre la nuit; terminer la partie; dire \"x\""));
+  ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(partie.jouer("sauter"), "x");
+  EXPECT_FALSE(partie.g.jeu->termine);
+  EXPECT_TRUE(console.contient("executerVerbe : pas compris instruction:"));
+  EXPECT_TRUE(console.contient(
+      "executerInfinitif >> stopper >> sujet autre que  « action » pas pris en charge. sujet=le jeu"));
+  EXPECT_TRUE(console.contient(
+      "executerInfinitif >> attenre >> sujet autre que  « touche » pas pris en charge. sujet=la nuit"));
+  EXPECT_TRUE(
+      console.contient("executerInfinitif >> terminer >> sujet autre que  « action » ou « jeu » pas pris "
+                       "en charge. sujet=la partie"));
+}
+
+TEST(Instructions, TerminerEtContinuerLeJeu) {
+  for (const std::string verbe : {"terminer", "continuer"}) {
+    SCOPED_TRACE(verbe);
+    Partie partie(sauter(verbe + " le jeu"));
+    EXPECT_EQ(partie.jouer("sauter"), "");
+    EXPECT_TRUE(partie.g.jeu->termine);
+  }
+}
+
+TEST(Instructions, SauverGardeLeTexteEnMinusculesAvecSesGuillemets) {
+  Partie partie(
+      sauter("sauver \"Lettre Trouvée\"", {"avant sauter: si l’historique contient \"lettre trouvée\": "
+                                           "dire \"encore\"; fin si."}));
+  ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(partie.jouer("sauter"), "");
+  EXPECT_EQ(partie.jouer("sauter"), "encore");
+  EXPECT_EQ(partie.g.jeu->sauvegardes,
+            (std::vector<std::string>{"\"lettre trouvée\"", "\"lettre trouvée\""}));
+}
+
+TEST(Instructions, LesExecutionsSeComptentBrancheParBranche) {
+  Partie partie(sauter("si le joueur possède la pomme: dire \"oui\"; sinon dire \"non\"; fin si"));
+  partie.jouer("sauter");
+  partie.jouer("sauter");
+  const std::vector<Instruction>& corps = partie.g.jeu->actions.front().instructions;
+  ASSERT_EQ(corps.size(), 1u);
+  EXPECT_EQ(corps[0].nbExecutions, 2);
+  EXPECT_EQ(corps[0].instructionsSiConditionVerifiee.at(0).nbExecutions, 0);
+  EXPECT_EQ(corps[0].instructionsSiConditionPasVerifiee.at(0).nbExecutions, 2);
+}
+
+TEST(Instructions, EffacerUnObjetEtUnePorte) {
+  Partie partie(sauter("effacer la pomme; effacer la trappe", {"La trappe est une porte au nord du salon."}));
+  ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(partie.jouer("sauter"), "");
+  const auto& objets = partie.g.jeu->objets;
+  EXPECT_TRUE(std::none_of(objets.begin(), objets.end(), [](const auto& o) { return o->nom == "pomme"; }));
+  EXPECT_TRUE(std::none_of(objets.begin(), objets.end(), [](const auto& o) { return o->nom == "trappe"; }));
+  std::vector<EClasseRacine> voisins;
+  for (const Voisin& voisin : partie.g.lieu("salon").voisins) voisins.push_back(voisin.type);
+  EXPECT_EQ(voisins, std::vector<EClasseRacine>{EClasseRacine::lieu});
+}
+
+TEST(Instructions, DeplacerVersUneDirectionEtVersLExterieur) {
+  Partie partie({
+      "aller vers ceci est une action qui concerne une direction.",
+      "exécuter aller vers ceci: déplacer le joueur vers ceci.",
+      "jeter ceci est une action qui concerne un objet visible.",
+      "exécuter jeter ceci: déplacer ceci vers ici.",
+  });
+  ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(partie.jouer("aller au nord"), "");
+  EXPECT_EQ(partie.g.eju->curLieu()->nom, "cuisine");
+  // The cuisine has a single way out: "extérieur" takes it.
+  EXPECT_EQ(partie.jouer("aller vers l’extérieur"), "");
+  EXPECT_EQ(partie.g.eju->curLieu()->nom, "salon");
+}
+
+TEST(Instructions, CopierUnObjet) {
+  Partie partie(sauter("copier la pomme dans la cuisine"));
+  const std::size_t avant = partie.g.jeu->objets.size();
+  EXPECT_EQ(partie.jouer("sauter"), "");
+  ASSERT_EQ(partie.g.jeu->objets.size(), avant + 1);
+  const Objet& copie = *partie.g.jeu->objets.back();
+  EXPECT_EQ(copie.nom, "pomme");
+  EXPECT_EQ(copie.position->cibleId, partie.g.lieu("cuisine").id);
+}
+
+// A garde who answers about the bague, about anything else, or by default.
+std::vector<std::string> garde(bool sujetInconnu) {
+  std::vector<std::string> lignes{
+      "Le garde est une personne dans le salon.",
+      "Sa réaction concernant la bague est \"B\".",
+      "Sa réaction est \"D\".",
+      "La bague est un objet dans le salon.",
+      "parler avec ceci concernant cela est une action qui concerne une personne et un objet.",
+      "exécuter parler avec ceci concernant cela: exécuter réaction de ceci concernant cela.",
+  };
+  if (sujetInconnu) lignes.push_back("La réaction du garde concernant un sujet inconnu est \"?\".");
+  return lignes;
+}
+
+TEST(Instructions, ReactionsSelonLeSujet) {
+  essai::verifierTours({
+      {garde(false), "parler avec le garde concernant la bague", "B"},
+      {garde(false), "parler avec le garde concernant la pomme", "D"},
+      {garde(true), "parler avec le garde concernant la pomme", "?{N}"},
+      {garde(true), "parler avec le garde concernant la bague", "B"},
+  });
+}
+
+TEST(Instructions, ExecuterLActionGardeLEvenementDeLaCommande) {
+  essai::verifierTours({
+      {{"aller vers ceci est une action qui concerne une direction.", "regarder est une action.",
+        "exécuter regarder: dire \"[infinitif action]-\".", "terminer regarder: dire \"fin\".",
+        "exécuter aller vers ceci: exécuter l’action regarder."},
+       "aller au nord",
+       "aller-fin"},
+  });
+}
+
+TEST(Instructions, ExecuterLaCommandeDansUneRegle) {
+  essai::verifierTours({
+      {sauter("dire \"S\"", {"regarder est une action.", "exécuter regarder: dire \"R\".",
+                             "avant sauter: dire \"A\"; exécuter la commande \"regarder\"; dire \"B\"."}),
+       "sauter", "ARBS"},
+  });
+}
+
+TEST(Instructions, LesCommandesImbriqueesOntUneProfondeurMaximale) {
+  const essai::ConsoleCapturee console;
+  Partie partie(
+      {"regarder est une action.", "exécuter regarder: dire \"r\"; exécuter la commande \"regarder\"."});
+  std::string attendu(Commandeur::PROFONDEUR_MAX_COMMANDES, 'r');
+  attendu += "{+[Trop de commandes imbriquées : la commande « regarder » n’est pas exécutée.]+}";
+  EXPECT_EQ(partie.jouer("regarder"), attendu);
+  // The depth is given back: the next command starts again from the top.
+  EXPECT_EQ(partie.jouer("regarder"), attendu);
+}
+
+}  // namespace
+}  // namespace grivon
