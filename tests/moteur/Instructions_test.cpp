@@ -101,8 +101,6 @@ TEST(Instructions, DeplacerVersUneDirectionEtVersLExterieur) {
   Partie partie({
       "aller vers ceci est une action qui concerne une direction.",
       "exécuter aller vers ceci: déplacer le joueur vers ceci.",
-      "jeter ceci est une action qui concerne un objet visible.",
-      "exécuter jeter ceci: déplacer ceci vers ici.",
   });
   ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
   EXPECT_EQ(partie.jouer("aller au nord"), "");
@@ -110,6 +108,23 @@ TEST(Instructions, DeplacerVersUneDirectionEtVersLExterieur) {
   // The cuisine has a single way out: "extérieur" takes it.
   EXPECT_EQ(partie.jouer("aller vers l’extérieur"), "");
   EXPECT_EQ(partie.g.eju->curLieu()->nom, "salon");
+}
+
+TEST(Instructions, DeplacerLaQuantiteTapee) {
+  Partie partie({
+      "Il y a 3 noix dans le salon.",
+      "prendre ceci est une action qui concerne un objet visible.",
+      "exécuter prendre ceci: déplacer quantitéCeci ceci vers le joueur.",
+  });
+  ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(partie.jouer("prendre 2 noix"), "");
+  std::vector<std::string> noix;
+  for (const auto& objet : partie.g.jeu->objets) {
+    if (objet->nom != "noix") continue;
+    const bool porte = objet->position->cibleType == EClasseRacine::objet;
+    noix.push_back(std::to_string(objet->quantite().value_or(0)) + (porte ? " sur le joueur" : " au salon"));
+  }
+  EXPECT_EQ(noix, (std::vector<std::string>{"1 au salon", "2 sur le joueur"}));
 }
 
 TEST(Instructions, CopierUnObjet) {
