@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modele/Jeu.hpp"
+
+namespace grivon {
+
+struct MoteurLecteur;
+
+// What the player view shows and remembers. The transcript is HTML; everything else is what the view
+// binds to its controls or needs to decide what a key does.
+struct EtatLecteur {
+  static constexpr std::size_t TAILLE_DERNIERES_COMMANDES = 20;
+
+  std::string sortieJoueur;                      // the transcript, as HTML
+  std::string commande;                          // the command line
+  std::vector<std::string> historiqueCommandes;  // last distinct commands, cleaned, oldest first
+  int curseurHistorique = -1;                    // distance from the newest entry; -1 when not browsing
+  std::vector<std::string> historiqueCommandesPartie;  // every command of this game, as typed
+  std::optional<std::vector<std::string>> autoCommandes;  // the commands of the loaded solution
+  bool autoTricheActif = false;
+  bool tricheActif = false;
+  int indexTriche = 0;
+  std::vector<std::string> resteDeLaSortie;  // pieces still to show after a pause
+  bool commandeEnCours = false;              // from a validated command until its deferred end
+};
+
+// What the view must do a while (100 ms) after the event that asked for it.
+enum class ActionDifferee {
+  rendreFocus,    // scroll the transcript to its end and focus the command line, caret at the end
+  finirCommande,  // the same, and the command is no longer in progress
+  lancerTriche,   // start the step-by-step replay asked for by the command that just ended
+  lancerAutoTriche,
+};
+
+// The logic of the player view for one game at a time, without any user interface: the view sends in
+// the events (the command line changed, a key was pressed, a solution file was opened) and renders
+// `etat()`: the transcript, the command line and the placeholder.
+//
+// Some reactions are deliberately late, so that the event that caused them is over first: the command
+// that asks for a replay must end before the replay starts, and the focus returns to the command line
+// only once the key has had its own effect. Such reactions are queued in `actionsDifferees()`. After
+// each event the view waits about 100 ms and then calls `executerActionsDifferees()`, which runs what
+// was queued until then; its answer says whether to scroll the transcript to its end and focus the
+// command line. A host without timers (the command line) simply calls it right after each event, as
+// long as something is queued.
+//
+// The game belongs to the caller and must outlive the player, or be replaced first.
+class Lecteur {
+ public:
+  explicit Lecteur(bool verbeux = false, bool debogueur = false);
+  ~Lecteur();
+  Lecteur(const Lecteur&) = delete;
+  Lecteur& operator=(const Lecteur&) = delete;
+
+  // --- Inputs: each change starts the view over ---
+
+  void changerJeu(Jeu* jeu);
+  void changerVerbeux(bool verbeux);
+  void changerDebogueur(bool debogueur);
+  const Jeu* jeu() const { return jeu_; }
+  bool verbeux() const { return verbeux_; }
+  bool debogueur() const { return debogueur_; }
+
+  // --- What the view renders ---
+
+  const EtatLecteur& etat() const { return etat_; }
+  bool sortieEnAttente() const { return !etat_.resteDeLaSortie.empty(); }
+  // The placeholder of the command line.
+  std::string_view texteIndication() const;
+  const std::vector<ActionDifferee>& actionsDifferees() const { return actionsDifferees_; }
+  // Runs the actions queued so far (not those they queue in turn); true when the view must scroll
+  // to the end of the transcript and focus the command line.
+  bool executerActionsDifferees();
+
+  // --- Events ---
+
+  // The player edited the command line.
+  void setCommande(std::string commande);
+  void initialiserJeu();
+  void onKeyDownEnter();
+  // Any key, after its own handler: true when the key only continued the output and its own effect
+  // must be cancelled.
+  bool onKeyDown();
+  // The "Valider" button: true when it only continued the output.
+  bool onClickValidate();
+  void onKeyDownArrowUp();
+  void onKeyDownArrowDown();
+  void onKeyDownTab();
+
+  // The text of a solution file: one command per line (CR LF, CR or LF) or separated by "@;@".
+  void setAutoCommandes(std::string_view texte);
+  void lancerTriche();
+  void lancerAutoTriche();
+  void lancerSauverCommandes();
+
+  // Shows an answer already converted to HTML, pausing at each "@@attendre touche@@".
+  void ajouterSortieJoueur(std::string_view html);
+  void afficherSuiteSortie();
+
+ private:
+  EtatLecteur etat_;
+  std::vector<ActionDifferee> actionsDifferees_;
+  Jeu* jeu_ = nullptr;
+  bool verbeux_;
+  bool debogueur_;
+  std::unique_ptr<MoteurLecteur> moteur_;
+
+  void recommencer();
+  void commencerPartie();
+  void reprendrePartie();
+  void executerTour();
+  void afficherResultat(const std::string& resultat);
+  void retenirCommande(const std::string& commandeComplete);
+  void proposerCommandeTriche();
+  void proposerCommandeHistorique();
+  void differer(ActionDifferee action) { actionsDifferees_.push_back(action); }
+};
+
+// The header of the transcript: title, version, author, site and licence of the game.
+std::string enTeteJeu(const Jeu& jeu);
+
+// The commands of a solution file.
+std::vector<std::string> decouperSolution(std::string_view texte);
+
+}  // namespace grivon

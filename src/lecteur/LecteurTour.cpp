@@ -1,0 +1,73 @@
+#include <string>
+
+#include "commun/ExpressionReguliere.hpp"
+#include "commun/Utf8.hpp"
+#include "lecteur/Lecteur.hpp"
+#include "lecteur/MoteurLecteur.hpp"
+#include "moteur/BalisesHtml.hpp"
+#include "moteur/Commandeur.hpp"
+#include "moteur/CommandesUtils.hpp"
+
+namespace grivon {
+
+namespace {
+
+// Once the game is over, only debugging, listing the commands and clearing still run.
+bool resteDisponibleApresLaFin(const std::string& commandeComplete) {
+  static const ExpressionReguliere permises("^(déboguer|sauver|effacer) ", "i");
+  return permises.teste(commandeComplete);
+}
+
+}  // namespace
+
+void Lecteur::onKeyDownEnter() {
+  if (sortieEnAttente() || !moteur_) return;
+  etat_.curseurHistorique = -1;
+  if (utf8::rogner(etat_.commande).empty()) return;
+  executerTour();
+  etat_.commande.clear();
+  if (!sortieEnAttente()) proposerCommandeTriche();
+  differer(ActionDifferee::finirCommande);
+}
+
+void Lecteur::executerTour() {
+  etat_.commandeEnCours = true;
+  const std::string ligne = etat_.commande;
+  const std::string complete = CommandesUtils::obtenirCommandeComplete(ligne);
+  std::string echo = " > " + ligne;
+  if (complete != ligne) echo += " (" + complete + ")";
+  etat_.sortieJoueur += "<p><span class=\"text-primary\">" + BalisesHtml::doHtml(echo) + "</span>";
+  if (jeu_->termine && !resteDisponibleApresLaFin(complete)) {
+    etat_.sortieJoueur +=
+        "<br>Le jeu est terminé.<br>Pour débuter une nouvelle partie veuillez actualiser la page web.</p>";
+    return;
+  }
+  retenirCommande(complete);
+  etat_.historiqueCommandesPartie.push_back(ligne);
+  afficherResultat(moteur_->executerCommande(utf8::rogner(complete)));
+  etat_.sortieJoueur += "</p>";
+}
+
+void Lecteur::retenirCommande(const std::string& commandeComplete) {
+  std::vector<std::string>& historique = etat_.historiqueCommandes;
+  std::string nettoyee = Commandeur::nettoyerCommande(commandeComplete);
+  if (historique.empty() || historique.back() != nettoyee) historique.push_back(std::move(nettoyee));
+  if (historique.size() > EtatLecteur::TAILLE_DERNIERES_COMMANDES) historique.erase(historique.begin());
+}
+
+void Lecteur::afficherResultat(const std::string& resultat) {
+  if (resultat == "@auto-triche@") {
+    // A solution that asks for its own replay would replay itself for ever.
+    if (!etat_.autoTricheActif) differer(ActionDifferee::lancerAutoTriche);
+  } else if (resultat == "@triche@") {
+    differer(ActionDifferee::lancerTriche);
+  } else if (resultat == "@sauver-commandes@") {
+    lancerSauverCommandes();
+  } else if (!resultat.empty()) {
+    ajouterSortieJoueur("<br>" + BalisesHtml::doHtml(resultat));
+  } else {
+    ajouterSortieJoueur("<br>" + BalisesHtml::doHtml("{/La commande n’a renvoyé aucun retour./}"));
+  }
+}
+
+}  // namespace grivon
