@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grivon::cli {
+
+// Turns the HTML of the transcript into text for a terminal, as the transcript grows: each call gets
+// what was appended since the previous one. Paragraphs are separated by a blank line, <br> ends a
+// line, and bold, italics, underlining and the two colours of the player's page become ANSI escapes
+// when `couleurs` is set (standard output is a terminal); otherwise they are dropped. A link shows its
+// address after its text when they differ.
+class RenduTerminal {
+ public:
+  explicit RenduTerminal(bool couleurs) : couleurs_(couleurs) {}
+
+  std::string ajouter(std::string_view html);
+  // The player's Enter key has moved the cursor to the start of a new line.
+  void ligneTerminee();
+  // The transcript starts over (cleared screen): no element is open any more. `ecranVide` tells that
+  // the screen itself was cleared, so that no blank line is needed before the first paragraph.
+  void recommencer(bool ecranVide);
+
+ private:
+  struct Element {
+    std::string nom;
+    bool gras = false;
+    bool italique = false;
+    bool souligne = false;
+    int couleur = 0;  // ANSI colour code, 0 for none
+    std::string lien;
+    std::size_t debutTexte = 0;  // where the text of a link starts in `texteLien_`
+  };
+  struct Style {
+    bool gras = false;
+    bool italique = false;
+    bool souligne = false;
+    int couleur = 0;
+    bool operator==(const Style&) const = default;
+  };
+
+  bool couleurs_;
+  std::string enSuspens_;  // an unfinished tag or entity at the end of the last piece
+  std::vector<Element> ouverts_;
+  Style styleEcrit_;
+  bool debut_ = true;  // nothing written yet on this screen
+  int retours_ = 0;    // how many line feeds end what was written
+  std::string texteLien_;
+  std::string sortie_;
+
+  void lireBalise(std::string_view balise);
+  void ouvrir(std::string_view nom, std::string_view attributs);
+  void fermer(std::string_view nom);
+  void ecrireTexte(std::string_view texte);
+  void ecrireRetour();
+  void separerParagraphe();
+  void finirLigne();
+  void appliquerStyle();
+  Style styleVoulu() const;
+};
+
+// The text of an HTML fragment of the transcript, in one go.
+std::string rendreHtml(std::string_view html, bool couleurs);
+
+}  // namespace grivon::cli
