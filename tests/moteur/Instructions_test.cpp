@@ -160,6 +160,27 @@ TEST(Instructions, ReactionsSelonLeSujet) {
   });
 }
 
+TEST(Instructions, ExecuterCeQuiNeSeFaitPas) {
+  struct Cas {
+    std::string instruction;
+    std::string message;
+  };
+  const std::vector<Cas> cas{
+      {"exécuter réaction de ceci", "Exécuter réaction de ceci: ceci n'est pas un objet"},
+      {"exécuter réaction de cela à ceci", "Exécuter réaction de cela à ceci: cela n'est pas un objet"},
+      {"exécuter réaction du garde", "executerReaction : sujet autre que « réaction de ceci »"},
+      {"exécuter le plan", "executerInfinitif >> exécuter >> complément autre que  « réaction de … »"},
+  };
+  for (const auto& [instruction, message] : cas) {
+    SCOPED_TRACE(instruction);
+    const essai::ConsoleCapturee console;
+    Partie partie(sauter(instruction + "; dire \"suite\""));
+    ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+    EXPECT_EQ(partie.jouer("sauter"), "suite");
+    EXPECT_TRUE(console.contient(message));
+  }
+}
+
 TEST(Instructions, ExecuterLActionGardeLEvenementDeLaCommande) {
   essai::verifierTours({
       {{"aller vers ceci est une action qui concerne une direction.", "regarder est une action.",
