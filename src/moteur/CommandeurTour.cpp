@@ -61,6 +61,9 @@ std::string Commandeur::executerCommande(std::string_view commande) {
            " » n’est pas exécutée.]+}";
   }
   const Niveau niveau(profondeur_);
+  if (verbeux_)
+    console::trace("executerCommande >>> " + std::string(commande) + " (niveau " +
+                   std::to_string(profondeur_) + ")");
   return executerTour(commande);
 }
 

@@ -115,6 +115,7 @@ Resultat InstructionExecuter::executerAction(const ElementsPhrase& phrase, int /
     return Resultat(false, "", 1);
   }
   const std::string verbe = r->texte(1);
+  if (verbeux_) console::trace("executerAction >>> " + *phrase.complement1);
   const CandidatCommande candidats =
       analyseur_.chercherCandidatsActionSansControle(verbe, r->present(3), r->present(5));
   if (!candidats.verbeConnu) {
