@@ -8,7 +8,7 @@ usage() {
 Usage : scripts/installer.sh [--help]
 
 Installe (apt-get, en root ou via sudo) ce qui manque parmi les paquets
-nécessaires : compilateur, CMake, Ninja, PCRE2, nlohmann-json, zstd,
+nécessaires : compilateur, CMake, Ninja, PCRE2, nlohmann-json, zstd, libedit,
 GoogleTest, Google Benchmark, Emscripten, Node.js, dpkg-dev, etc.
 Si tout est déjà présent, apt n'est pas appelé.
 AIDE
@@ -22,7 +22,7 @@ esac
 
 PAQUETS=(
   g++ cmake ninja-build pkg-config
-  libpcre2-dev nlohmann-json3-dev libzstd-dev
+  libpcre2-dev nlohmann-json3-dev libzstd-dev libedit-dev
   googletest libgtest-dev libbenchmark-dev
   emscripten nodejs
   ca-certificates dpkg-dev gzip

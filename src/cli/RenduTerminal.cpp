@@ -130,7 +130,7 @@ std::string RenduTerminal::ajouter(std::string_view html) {
 
 void RenduTerminal::ligneTerminee() {
   debut_ = false;
-  retours_ = std::max(retours_, 1);
+  ++retours_;
 }
 
 void RenduTerminal::recommencer(bool ecranVide) {

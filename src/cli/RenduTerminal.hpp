@@ -16,7 +16,7 @@ class RenduTerminal {
   explicit RenduTerminal(bool couleurs) : couleurs_(couleurs) {}
 
   std::string ajouter(std::string_view html);
-  // The player's Enter key has moved the cursor to the start of a new line.
+  // The player's Enter key has added a line feed.
   void ligneTerminee();
   // The transcript starts over (cleared screen): no element is open any more. `ecranVide` tells that
   // the screen itself was cleared, so that no blank line is needed before the first paragraph.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/CommandeAnalyser.hpp"
+#include "cli/CommandeJouer.hpp"
 #include "commun/Console.hpp"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr std::string_view aideGenerale =
     "\n"
     "Commandes :\n"
     "  analyser FICHIER.gvn   compile un scénario et affiche ses erreurs\n"
+    "  jouer FICHIER.gvn      compile un scénario et fait jouer le jeu dans le terminal\n"
     "\n"
     "grivon COMMANDE --help donne l’aide d’une commande.\n";
 
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
   const std::string_view commande = arguments.front();
   const std::span<const std::string_view> suite(arguments.data() + 1, arguments.size() - 1);
   if (commande == "analyser") return grivon::cli::commandeAnalyser(suite, argv[0]);
+  if (commande == "jouer") return grivon::cli::commandeJouer(suite, argv[0]);
 
   std::cerr << "grivon : commande inconnue « " << commande << " ».\n\n" << aideGenerale;
   return 2;

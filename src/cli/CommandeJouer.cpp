@@ -1,0 +1,258 @@
+#include "cli/CommandeJouer.hpp"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/Fichiers.hpp"
+#include "cli/LectureCommandes.hpp"
+#include "cli/RenduTerminal.hpp"
+#include "commun/Utf8.hpp"
+#include "compilateur/Compilateur.hpp"
+#include "generateur/Generateur.hpp"
+#include "lecteur/Lecteur.hpp"
+#include "moteur/Commandeur.hpp"
+
+namespace grivon::cli {
+
+namespace {
+
+constexpr std::string_view aide =
+    "Utilisation : grivon jouer [--solution FICHIER.sol] [--graine N] [--verbeux] FICHIER.gvn\n"
+    "\n"
+    "Compile le scénario FICHIER.gvn (ses erreurs sont écrites sur la sortie d’erreur) et fait\n"
+    "jouer le jeu : chaque ligne lue est une commande du joueur. Dans un terminal, la ligne se\n"
+    "modifie, les flèches parcourent les commandes précédentes et la touche Tab complète la\n"
+    "commande ; une pause du jeu attend la touche Entrée. Hors d’un terminal, les commandes sont\n"
+    "lues une par ligne jusqu’à la fin de l’entrée et les pauses ne s’arrêtent pas.\n"
+    "\n"
+    "  --solution F.sol   rejoue les commandes du fichier solution (une par ligne), puis s’arrête\n"
+    "  --graine N         fixe le hasard du jeu (N entier de 0 à 4294967295) : une même graine\n"
+    "                     rejoue les mêmes tirages\n"
+    "  --verbeux          affiche aussi la trace du moteur sur la sortie d’erreur\n"
+    "  --help             affiche cette aide\n"
+    "\n"
+    "Code de sortie : 0 à la fin normale de la partie, 1 si rien n’a pu être compilé (aucun lieu),\n"
+    "2 si un fichier ne peut pas être lu ou si l’appel est incorrect.\n";
+
+struct OptionsJouer {
+  std::string_view scenario;
+  std::optional<std::string_view> solution;
+  std::optional<std::uint32_t> graine;
+  bool verbeux = false;
+};
+
+// The options, or the exit status when the call stops here.
+std::variant<OptionsJouer, int> lireOptions(std::span<const std::string_view> arguments) {
+  OptionsJouer options;
+  auto incorrect = [](std::string_view message) {
+    std::cerr << "grivon jouer : " << message << "\n" << aide;
+    return 2;
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      std::cout << aide;
+      return 0;
+    }
+    if (argument == "--verbeux") {
+      options.verbeux = true;
+    } else if (argument == "--solution" || argument == "--graine") {
+      if (i + 1 == arguments.size()) return incorrect("il manque la valeur de " + std::string(argument) + ".");
+      const std::string_view valeur = arguments[++i];
+      if (argument == "--solution") {
+        options.solution = valeur;
+        continue;
+      }
+      std::uint32_t graine = 0;
+      const auto [fin, erreur] = std::from_chars(valeur.data(), valeur.data() + valeur.size(), graine);
+      if (erreur != std::errc() || fin != valeur.data() + valeur.size()) {
+        return incorrect("la graine « " + std::string(valeur) + " » n’est pas un entier de 0 à 4294967295.");
+      }
+      options.graine = graine;
+    } else if (argument.starts_with("--") || !options.scenario.empty()) {
+      return incorrect("argument inattendu « " + std::string(argument) + " ».");
+    } else {
+      options.scenario = argument;
+    }
+  }
+  if (options.scenario.empty()) return incorrect("il manque le fichier du scénario.");
+  return options;
+}
+
+// A UTF-8 text file, or nothing after telling why on the standard error.
+std::optional<std::string> lireTexte(std::string_view fichier) {
+  std::optional<std::string> texte = lireFichier(std::string(fichier));
+  if (!texte) {
+    std::cerr << "grivon : le fichier « " << fichier << " » ne peut pas être lu.\n";
+  } else if (!utf8::estValide(*texte)) {
+    std::cerr << "grivon : le fichier « " << fichier
+              << " » n’est pas un texte UTF-8 valide. Enregistrez-le en UTF-8 puis recommencez.\n";
+    texte.reset();
+  }
+  return texte;
+}
+
+// Prints what the transcript gained since the last call; a transcript that starts over (cleared
+// screen, list of commands) clears the terminal, or simply goes on below elsewhere.
+class AffichageTranscription {
+ public:
+  explicit AffichageTranscription(bool terminal) : terminal_(terminal), rendu_(terminal) {}
+
+  void afficher(const std::string& transcription) {
+    std::string texte;
+    if (transcription.starts_with(affichee_)) {
+      texte = rendu_.ajouter(std::string_view(transcription).substr(affichee_.size()));
+    } else {
+      if (terminal_) std::cout << "\x1b[H\x1b[2J";
+      rendu_.recommencer(terminal_);
+      texte = rendu_.ajouter(transcription);
+    }
+    affichee_ = transcription;
+    ecrire(texte);
+  }
+
+  // The player's line (prompt and typing) is taken back: the transcript echoes the command itself.
+  void effacerLigneSaisie() {
+    if (terminal_) std::cout << "\x1b[1A\x1b[2K\r" << std::flush;
+  }
+
+  void entreeAppuyee() {
+    rendu_.ligneTerminee();
+    finLigne_ = true;
+  }
+
+  void allerALaLigne() {
+    if (!finLigne_) ecrire("\n");
+  }
+
+ private:
+  bool terminal_;
+  RenduTerminal rendu_;
+  std::string affichee_;
+  bool finLigne_ = true;
+
+  void ecrire(const std::string& texte) {
+    if (texte.empty()) return;
+    std::cout << texte << std::flush;
+    finLigne_ = texte.back() == '\n';
+  }
+};
+
+// One game in the terminal: the player's logic does the work, this only carries lines in and text out.
+class PartieTerminal {
+ public:
+  PartieTerminal(Jeu& jeu, bool verbeux, bool entreeTerminal, bool sortieTerminal)
+      : lecteur_(verbeux), lecture_(entreeTerminal), affichage_(sortieTerminal), entreeTerminal_(entreeTerminal) {
+    lecteur_.changerJeu(&jeu);
+    suite();
+  }
+
+  ~PartieTerminal() { affichage_.allerALaLigne(); }
+
+  // One command per line until the end of the input.
+  void jouer() {
+    while (continuerSortie()) {
+      affichage_.allerALaLigne();
+      const std::optional<std::string> ligne = lecture_.lireCommande();
+      if (!ligne) return;
+      if (entreeTerminal_) affichage_.effacerLigneSaisie();
+      lecture_.retenir(Commandeur::nettoyerCommande(*ligne));
+      valider(*ligne);
+    }
+  }
+
+  void rejouer(const std::vector<std::string>& commandes) {
+    for (const std::string& commande : commandes) {
+      if (!continuerSortie()) return;
+      valider(commande);
+    }
+    continuerSortie();
+  }
+
+ private:
+  Lecteur lecteur_;
+  LectureCommandes lecture_;
+  AffichageTranscription affichage_;
+  bool entreeTerminal_;
+
+  void valider(const std::string& commande) {
+    lecteur_.setCommande(commande);
+    lecteur_.onKeyDownEnter();
+    suite();
+  }
+
+  // Shows the paused output up to its end, waiting for Enter at each pause in a terminal; false when
+  // the input ended during a pause.
+  bool continuerSortie() {
+    while (lecteur_.sortieEnAttente()) {
+      if (entreeTerminal_) {
+        if (!lecture_.attendreEntree()) return false;
+        affichage_.entreeAppuyee();
+      }
+      lecteur_.onKeyDown();
+      suite();
+    }
+    return true;
+  }
+
+  // Nothing waits here: what the page defers a little is run at once, then the transcript shown.
+  void suite() {
+    while (!lecteur_.actionsDifferees().empty()) lecteur_.executerActionsDifferees();
+    affichage_.afficher(lecteur_.etat().sortieJoueur);
+  }
+};
+
+// Under Node the standard streams say little about a real terminal: the WebAssembly build always reads
+// and writes plain lines, which is all its tests need.
+bool estTerminal(int descripteur) {
+#ifdef __EMSCRIPTEN__
+  (void)descripteur;
+  return false;
+#else
+  return isatty(descripteur) == 1;
+#endif
+}
+
+}  // namespace
+
+int commandeJouer(std::span<const std::string_view> arguments, const char* argv0) {
+  const auto lecture = lireOptions(arguments);
+  if (const int* code = std::get_if<int>(&lecture)) return *code;
+  const OptionsJouer& options = std::get<OptionsJouer>(lecture);
+
+  const std::optional<std::string> scenario = lireTexte(options.scenario);
+  if (!scenario) return 2;
+  std::optional<std::string> solution;
+  if (options.solution) {
+    solution = lireTexte(*options.solution);
+    if (!solution) return 2;
+  }
+
+  const ResultatCompilation resultat = Compilateur::analyserScenario(
+      *scenario, options.verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
+  for (const std::string& erreur : resultat.erreurs) std::cerr << erreur << '\n';
+  if (resultat.monde.lieux.empty()) {
+    std::cerr << "grivon jouer : le scénario « " << options.scenario << " » ne déclare aucun lieu : rien à jouer.\n";
+    return 1;
+  }
+  const std::unique_ptr<Jeu> jeu = Generateur::genererJeu(resultat);
+  if (options.graine) jeu->hasard.semer(*options.graine);
+
+  PartieTerminal partie(*jeu, options.verbeux, estTerminal(STDIN_FILENO), estTerminal(STDOUT_FILENO));
+  if (solution) {
+    partie.rejouer(decouperSolution(*solution));
+  } else {
+    partie.jouer();
+  }
+  return 0;
+}
+
+}  // namespace grivon::cli

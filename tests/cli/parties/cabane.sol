@@ -1,0 +1,10 @@
+prendre la clé
+n
+patienter
+lancer le dé
+lancer le dé
+lancer le dé
+balayer
+s
+dormir
+regarder
