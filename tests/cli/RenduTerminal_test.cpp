@@ -1,0 +1,65 @@
+#include "cli/RenduTerminal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace grivon::cli {
+namespace {
+
+struct Cas {
+  std::string html;
+  std::string texte;
+};
+
+TEST(RenduTerminalTest, SansCouleursLesParagraphesEtLesRetoursDonnentDesLignes) {
+  const std::vector<Cas> table = {
+      {"<h5>La cabane<small> 1.0</small></h5><p>Un jeu de Camille</p>", "La cabane 1.0\n\nUn jeu de Camille\n"},
+      {"<p>Un<br>Deux</p><p></p><p>Trois</p>", "Un\nDeux\n\nTrois\n"},
+      // A paragraph closes the one left open, as in a browser.
+      {"<p>A<p class=\"text-primary font-italic\">Appuyez<p>B</p>", "A\n\nAppuyez\n\nB\n"},
+      {"<p><b>gras</b> <i>penché</i> <span class=\"text-danger\">erreur</span></p>", "gras penché erreur\n"},
+      {"&nbsp;&nbsp;x &amp; y &lt;3&gt; &#233;t&#xE9; &inconnu; & fin", "  x & y <3> été &inconnu; & fin"},
+      {"<a href=\"https://exemple.org\" target=\"_blank\">Exemple</a> et <a href=\"https://b.org\">https://b.org</a>",
+       "Exemple (https://exemple.org) et https://b.org"},
+      {"<p> > n</p><hr><p>x</p>", " > n\n\nx\n"},
+  };
+  for (const Cas& cas : table) {
+    SCOPED_TRACE(cas.html);
+    EXPECT_EQ(rendreHtml(cas.html, false), cas.texte);
+  }
+}
+
+TEST(RenduTerminalTest, EnCouleursLesStylesDevientDesSequencesAnsiRemisesAZeroALaFin) {
+  const std::vector<Cas> table = {
+      {"<b>a</b>b", "\x1b[0m\x1b[1ma\x1b[0mb"},
+      {"<span class=\"text-primary\"><i>a</i></span>", "\x1b[0m\x1b[3m\x1b[34ma\x1b[0m"},
+      {"<span class=\"text-danger\">a<span class=\"text-primary\">b</span>c</span>",
+       "\x1b[0m\x1b[31ma\x1b[0m\x1b[34mb\x1b[0m\x1b[31mc\x1b[0m"},
+  };
+  for (const Cas& cas : table) {
+    SCOPED_TRACE(cas.html);
+    EXPECT_EQ(rendreHtml(cas.html, true), cas.texte);
+  }
+}
+
+TEST(RenduTerminalTest, UnMorceauCoupeAuMilieuDUneBaliseOuDUneEntiteAttendLaSuite) {
+  RenduTerminal rendu(false);
+  EXPECT_EQ(rendu.ajouter("<p>A<b"), "A");
+  EXPECT_EQ(rendu.ajouter("r>B&am"), "\nB");
+  EXPECT_EQ(rendu.ajouter("p;C</p>"), "&C\n");
+  EXPECT_EQ(rendu.ajouter("<p>D"), "\nD");
+}
+
+TEST(RenduTerminalTest, LaToucheEntreeCompteCommeUnRetour) {
+  RenduTerminal rendu(false);
+  EXPECT_EQ(rendu.ajouter("<p>Appuyez sur une touche…</p>"), "Appuyez sur une touche…\n");
+  rendu.ligneTerminee();
+  EXPECT_EQ(rendu.ajouter("<p>Suite</p>"), "Suite\n");
+  rendu.recommencer(true);
+  EXPECT_EQ(rendu.ajouter("<p>Écran propre</p>"), "Écran propre\n");
+}
+
+}  // namespace
+}  // namespace grivon::cli
