@@ -177,7 +177,9 @@ TEST(LecteurTest, ApresLaFinDuJeuSeulsDeboguerSauverEtEffacerSontExecutes) {
   EXPECT_EQ(partie.jouer("regarder"),
             ECHO + "regarder</span><br>Le jeu est terminé.<br>Pour débuter une nouvelle partie veuillez actualiser "
                    "la page web.</p>");
-  EXPECT_EQ(partie.jouer("déboguer ici").find("Le jeu est terminé."), std::string::npos);
+  const std::string deboguer = partie.jouer("déboguer ici");
+  EXPECT_TRUE(deboguer.starts_with(ECHO + "déboguer ici</span><br>")) << deboguer;
+  EXPECT_EQ(deboguer.find("Le jeu est terminé."), std::string::npos);
   partie.jouer("sauver commandes");
   EXPECT_EQ(partie.etat().historiqueCommandesPartie, (std::vector<std::string>{"dormir", "déboguer ici"}));
   EXPECT_TRUE(partie.etat().sortieJoueur.ends_with("<code>dormir<br>déboguer ici</code></p>"));
@@ -227,6 +229,21 @@ TEST(LecteurTest, LaTricheProposeLesCommandesDeLaSolutionUneAUne) {
   partie.finir();
   EXPECT_EQ(partie.etat().commande, "");
   EXPECT_EQ(partie.etat().historiqueCommandesPartie, (std::vector<std::string>{"triche", "triche", "prendre la clé", "n"}));
+}
+
+TEST(LecteurTest, LaTricheProposeLaCommandeSuivanteApresLaDernierePause) {
+  Partie partie;
+  partie.lecteur.setAutoCommandes("patienter\nprendre la clé\n");
+  partie.jouer("triche");
+  partie.jouer(partie.etat().commande);
+  EXPECT_EQ(partie.etat().commande, "");
+  for (int pause = 1; pause <= 2; ++pause) {
+    SCOPED_TRACE(pause);
+    EXPECT_TRUE(partie.lecteur.onKeyDown());
+    partie.finir();
+  }
+  EXPECT_FALSE(partie.lecteur.sortieEnAttente());
+  EXPECT_EQ(partie.etat().commande, "prendre la clé");
 }
 
 TEST(LecteurTest, LaTricheAutomatiqueJoueToutLaSolutionSansPause) {
