@@ -197,9 +197,10 @@ std::vector<std::string> tirages(std::uint32_t graine, std::string_view texte, i
 }
 
 TEST(ChoixAuHasard, UnChoixParAffichageEtLeTexteAutour) {
-  const std::string texte = "<[au hasard]A[ou]B[Ou]C[fin choix]>";
+  // After a condition block, as a second block of the same text.
+  const std::string texte = "[si le coffre est ouvert]O[fin si]<[au hasard]A[ou]B[Ou]C[fin choix]>";
   const std::vector<std::string> vus = tirages(7, texte, 60);
-  EXPECT_EQ(std::set<std::string>(vus.begin(), vus.end()), (std::set<std::string>{"<A>", "<B>", "<C>"}));
+  EXPECT_EQ(std::set<std::string>(vus.begin(), vus.end()), (std::set<std::string>{"O<A>", "O<B>", "O<C>"}));
 }
 
 TEST(ChoixAuHasard, MemeGraineMemesTirages) {

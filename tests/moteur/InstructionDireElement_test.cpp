@@ -65,6 +65,8 @@ TEST_F(MotsElement, SingulierPlurielEtQuantite) {
             "3 : 3 pommes, une pomme, Des pommes");
   EXPECT_EQ(essai.interpreter("[Singulier ceci] / [pluriel ceci]", &essai.objet("coffre")),
             "Le coffre / des coffres");
+  // A place has no quantity of its own: it is one.
+  EXPECT_EQ(essai.interpreter("[quantité ici]"), "1");
   // The copy behind quantitéCeci carries the quantity typed in the command.
   Evenement prendre = evenementDe("prendre 2 pommes");
   prendre.quantiteCeci = 2;
