@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -251,7 +252,8 @@ constexpr std::string_view VERBES_AUXILIAIRE_ETRE[] = {
 
 template <typename Liste>
 bool contient(const Liste& liste, std::string_view mot) {
-  return std::ranges::find(liste, mot) != std::ranges::end(liste);
+  // The WebAssembly standard library has no ranges algorithms yet.
+  return std::find(std::begin(liste), std::end(liste), mot) != std::end(liste);
 }
 
 }  // namespace
