@@ -11,7 +11,7 @@
 
 namespace grivon {
 
-struct MoteurLecteur;
+class MoteurLecteur;
 
 // What the player view shows and remembers. The transcript is HTML; everything else is what the view
 // binds to its controls or needs to decide what a key does.
