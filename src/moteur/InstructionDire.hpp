@@ -52,16 +52,31 @@ class InstructionDire {
   static int calculerNbChoix(ChoixDire& statut);
 
   // --- Contents, status, obstacles, exits and help ---
+  // The two content operations succeed only when the container could be examined (an object or a
+  // place); otherwise their output is empty.
 
+  // One line per object, indented by level: "- " at the first level, "> " below it.
   Resultat executerListerContenu(const Intitule* contenant, bool inclureCaches, bool inclureNonVisibles,
                                  bool recursif, PrepositionSpatiale preposition, int niveau = 1);
+  static std::string getRetrait(int niveau);
+  // The contents as sentences: aperçus first, then "prefixe" and the objects without one, what lies on
+  // supports, and, for a place, its doors and obstacles. `texteSiRien` when that says nothing.
   Resultat executerDecrireContenu(const Intitule* contenant, std::string_view prefixe,
                                   std::string_view texteSiRien, bool inclureCaches, bool inclureNonVisibles,
                                   bool recursif, PrepositionSpatiale preposition);
+  // Open, closed, locked, and what the player may do about it; empty for what is neither a door nor a
+  // container.
   std::string afficherStatut(const Objet& objet);
+  // What blocks the way from the current place in that direction, or towards that neighbouring place.
   std::string afficherObstacle(ELocalisation direction, std::string_view texteDefaut = "(aucun obstacle)");
   std::string afficherObstacle(const Lieu& lieu, std::string_view texteDefaut = "(aucun obstacle)");
+  // "Sorties :" and one line per exit the player can see, as the game's display settings ask.
   std::string afficherSorties(const Lieu* lieu);
+  // The id of the place is part of both calls but plays no part in the line.
+  std::string afficherLieuVoisin(ELocalisation direction, int idLieu, int idVoisin);
+  std::string afficherLieuVoisinEtLocalisation(ELocalisation direction, int idLieu, int idVoisin,
+                                               bool afficherLieuxInconnus);
+  // The help entry of the command the intitulé names, or a text that says there is none.
   std::string recupererFicheAide(const Intitule* intitule);
 
  private:
@@ -110,6 +125,16 @@ class InstructionDire {
   std::string afficherProprieteComptee(ProprieteElement& propriete, const ElementJeu& element,
                                        const ContexteTour& contexte);
   bool estIntact(const ElementJeu& element);
+  bool possede(const ElementJeu& element, int idEtat);
+
+  // Pieces of the contents, status, obstacles and exits.
+  std::string listerObjet(Objet& objet, PrepositionSpatiale preposition, int niveau);
+  // The aperçu as the description of a place shows it: its counter does not move.
+  std::string apercuNonCompte(ElementJeu& element);
+  std::string decrireSurSupport(Objet& support, std::string_view texteSiRien);
+  std::string decrireSortiesBloquees(const Lieu& lieu);
+  std::string obstacleVers(ELocalisation direction, std::string_view texteDefaut);
+  std::string marqueObstrue(ELocalisation direction);
   bool evaluerConditionBalise(std::string_view condition, ChoixDire& statut, const ContexteTour& contexte);
 };
 

@@ -1,44 +1,165 @@
-// Contents, status, obstacles, exits and help pages.
-//
-// Not written yet: each operation below only gives a visible French text saying so, so that a tag that
-// needs one shows the gap to the player instead of silently vanishing. The tags themselves
-// ([lister objets …], [décrire objets …], [statut …], [obstacle vers …], [sorties ici], [aide …]) are
-// already read, checked and routed here by the passes of interpreterContenuDire.
+// What a container, a support, the player or a place holds: the indented list of [lister objets …] and
+// the sentences of [décrire objets …].
+#include <vector>
+
+#include "modele/ClasseUtils.hpp"
 #include "moteur/InstructionDire.hpp"
 
 namespace grivon {
 
-Resultat InstructionDire::executerListerContenu(const Intitule* /*contenant*/, bool /*inclureCaches*/,
-                                                bool /*inclureNonVisibles*/, bool /*recursif*/,
-                                                PrepositionSpatiale /*preposition*/, int /*niveau*/) {
-  return Resultat(false, "(lister objets : pas encore pris en charge)", 1);
+namespace {
+
+bool estFeminin(const ElementJeu& element) { return element.genre == Genre::f; }
+bool estPluriel(const ElementJeu& element) { return element.nombre == Nombre::p; }
+bool estSupport(const ElementJeu& element) { return ClasseUtils::heriteDe(element.classe, "support"); }
+
+}  // namespace
+
+bool InstructionDire::possede(const ElementJeu& element, int idEtat) {
+  return jeu_.etats.possedeEtatIdElement(&element, idEtat, eju_);
 }
 
-Resultat InstructionDire::executerDecrireContenu(const Intitule* /*contenant*/, std::string_view /*prefixe*/,
-                                                 std::string_view /*texteSiRien*/, bool /*inclureCaches*/,
-                                                 bool /*inclureNonVisibles*/, bool /*recursif*/,
-                                                 PrepositionSpatiale /*preposition*/) {
-  return Resultat(false, "(décrire objets : pas encore pris en charge)", 1);
+// --- Indented list ---
+
+std::string InstructionDire::getRetrait(int niveau) {
+  std::string retrait;
+  for (int i = 0; i < niveau; ++i) retrait += "{r}";
+  return retrait;
 }
 
-std::string InstructionDire::afficherStatut(const Objet& /*objet*/) {
-  return "(statut : pas encore pris en charge)";
+Resultat InstructionDire::executerListerContenu(const Intitule* contenant, bool inclureCaches,
+                                                bool inclureNonVisibles, bool recursif,
+                                                PrepositionSpatiale preposition, int niveau) {
+  Resultat resultat(false, "", 1);
+  const std::optional<std::vector<Objet*>> contenu =
+      eju_.trouverContenu(contenant, inclureCaches, inclureNonVisibles, recursif, preposition);
+  if (!contenu) return resultat;
+  resultat.succes = true;
+  for (Objet* objet : *contenu) resultat.sortie += listerObjet(*objet, preposition, niveau);
+  // What lies on a support comes after the whole list, at the first level.
+  for (Objet* objet : *contenu) {
+    if (estSupport(*objet)) {
+      resultat.sortie += executerListerContenu(objet, false, false, false, PrepositionSpatiale::sur).sortie;
+    }
+  }
+  return resultat;
 }
 
-std::string InstructionDire::afficherObstacle(ELocalisation /*direction*/, std::string_view /*texteDefaut*/) {
-  return "(obstacle : pas encore pris en charge)";
+std::string InstructionDire::listerObjet(Objet& objet, PrepositionSpatiale preposition, int niveau) {
+  std::string ligne = "\n " + getRetrait(niveau) + (niveau == 1 ? "- " : "> ");
+  ligne += eju_.calculerIntituleElement(objet, false, false);
+  const ListeEtats& etats = jeu_.etats;
+  if (possede(objet, etats.porteID)) {
+    ligne += " (" + etats.obtenirIntituleEtatPourElementJeu(objet, etats.porteID).value_or("porté") + ")";
+  }
+  if (!ClasseUtils::heriteDe(objet.classe, "contenant")) return ligne;
+  if (possede(objet, etats.fermeID)) {
+    ligne += std::string(" (fermé") + (estFeminin(objet) ? "e" : "") + (estPluriel(objet) ? "s" : "") + ")";
+  }
+  if (possede(objet, etats.ouvertID) || possede(objet, etats.transparentID)) {
+    const std::string dedans = executerListerContenu(&objet, false, false, false, preposition, niveau + 1).sortie;
+    ligne += dedans.empty() ? std::string(" (vide") + (estPluriel(objet) ? "s" : "") + ")" : dedans;
+  }
+  return ligne;
 }
 
-std::string InstructionDire::afficherObstacle(const Lieu& /*lieu*/, std::string_view /*texteDefaut*/) {
-  return "(obstacle : pas encore pris en charge)";
+// --- Sentences ---
+
+Resultat InstructionDire::executerDecrireContenu(const Intitule* contenant, std::string_view prefixe,
+                                                 std::string_view texteSiRien, bool inclureCaches,
+                                                 bool inclureNonVisibles, bool recursif,
+                                                 PrepositionSpatiale preposition) {
+  Resultat resultat(false, "", 1);
+  const std::optional<std::vector<Objet*>> contenu =
+      eju_.trouverContenu(contenant, inclureCaches, inclureNonVisibles, recursif, preposition);
+  if (!contenu) return resultat;
+  resultat.succes = true;
+
+  const int decoratif = jeu_.etats.decoratifID;
+  std::vector<Objet*> avecApercu, sansApercu, supportsDecoratifs;
+  for (Objet* objet : *contenu) {
+    if (possede(*objet, decoratif)) {
+      // Other decorative things are part of the scenery the description already tells.
+      if (estSupport(*objet)) supportsDecoratifs.push_back(objet);
+    } else if (objet->propriete("aperçu") != nullptr) {
+      avecApercu.push_back(objet);
+    } else {
+      sansApercu.push_back(objet);
+    }
+  }
+
+  std::string& sortie = resultat.sortie;
+  for (Objet* objet : avecApercu) {
+    const std::string apercu = apercuNonCompte(*objet);
+    if (apercu.empty()) {
+      // Its aperçu has nothing to say this time: it is named with the others instead.
+      sansApercu.push_back(objet);
+    } else if (apercu != "-") {
+      sortie += "{U}" + apercu;
+      if (estSupport(*objet)) sortie += decrireSurSupport(*objet, "");
+    }
+  }
+  for (Objet* support : supportsDecoratifs) sortie += decrireSurSupport(*support, "");
+
+  if (!sansApercu.empty()) {
+    sortie += prefixe;
+    const std::size_t n = sansApercu.size();
+    for (std::size_t k = 1; k <= n; ++k) {
+      sortie += eju_.calculerIntituleElement(*sansApercu[k - 1], false, false);
+      sortie += k < n - 1 ? ", " : (k == n - 1 ? " et " : ".");
+    }
+    for (Objet* objet : sansApercu) {
+      if (!estSupport(*objet)) continue;
+      const std::string rien =
+          "{U}Il n'y a rien de particulier sur " + eju_.calculerIntituleElement(*objet, false, true) + ".";
+      sortie += decrireSurSupport(*objet, rien);
+    }
+  }
+
+  if (const auto* lieu = dynamic_cast<const Lieu*>(contenant)) sortie += decrireSortiesBloquees(*lieu);
+  if (sortie.empty()) sortie = texteSiRien;
+  return resultat;
 }
 
-std::string InstructionDire::afficherSorties(const Lieu* /*lieu*/) {
-  return "(sorties : pas encore pris en charge)";
+std::string InstructionDire::apercuNonCompte(ElementJeu& element) {
+  const ProprieteElement* apercu = element.propriete("aperçu");
+  if (apercu == nullptr) return "";
+  // Copied first: the blocks may evaluate conditions that read the game.
+  const std::string valeur = apercu->valeur;
+  const int nbAffichage = apercu->nbAffichage;
+  return calculerDescription(valeur, nbAffichage, estIntact(element), ContexteTour{});
 }
 
-std::string InstructionDire::recupererFicheAide(const Intitule* /*intitule*/) {
-  return "(aide : pas encore pris en charge)";
+std::string InstructionDire::decrireSurSupport(Objet& support, std::string_view texteSiRien) {
+  const std::string prefixe = "{U}Sur " + eju_.calculerIntituleElement(support, false, true) + " il y a ";
+  return executerDecrireContenu(&support, prefixe, texteSiRien, false, false, false, PrepositionSpatiale::sur)
+      .sortie;
+}
+
+// The doors and obstacles of a place belong to no position: they are told from its neighbours.
+std::string InstructionDire::decrireSortiesBloquees(const Lieu& lieu) {
+  const ListeEtats& etats = jeu_.etats;
+  std::string sortie;
+  for (const Voisin& voisin : lieu.voisins) {
+    if (voisin.type != EClasseRacine::porte && voisin.type != EClasseRacine::obstacle) continue;
+    Objet* objet = eju_.getObjet(voisin.id);
+    if (objet == nullptr || !etats.estVisible(*objet, eju_)) continue;
+    if (objet->propriete("aperçu") != nullptr) {
+      const std::string apercu = apercuNonCompte(*objet);
+      if (!apercu.empty() && apercu != "-") sortie += "{U}" + apercu;
+      continue;
+    }
+    const std::string nom = ElementsJeuUtils::calculerIntituleGenerique(*objet, true);
+    if (voisin.type == EClasseRacine::porte) {
+      const int etat = possede(*objet, etats.ouvertID) ? etats.ouvertID : etats.fermeID;
+      sortie += "{U}" + nom + (estPluriel(*objet) ? " sont " : " est ") +
+                etats.obtenirIntituleEtatPourElementJeu(*objet, etat).value_or("") + ".";
+    } else {
+      sortie += "{U}" + nom + (estPluriel(*objet) ? " bloquent" : " bloque") + " la sortie (" +
+                std::string(versTexte(voisin.localisation)) + ").";
+    }
+  }
+  return sortie;
 }
 
 }  // namespace grivon

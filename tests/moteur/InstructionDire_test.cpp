@@ -96,17 +96,19 @@ TEST_F(Dire, InfinitifDeLAction) {
   EXPECT_EQ(essai.interpreter("<[infinitif action]>"), "<?!>");
 }
 
-// Contents, status, obstacles, exits and help pages are not written yet: their tags show it.
-TEST_F(Dire, ContenusPasEncorePrisEnCharge) {
+// The tags of contents, status, obstacles, exits and help reach their operations; the operations
+// themselves are tested on their own.
+TEST_F(Dire, ContenusStatutsSortiesEtAide) {
+  essai.partie.eju->majPresenceDesObjets();
   Objet& coffre = essai.objet("coffre");
   Localisation nord = Localisations::Nord;
   const std::vector<CasDire> cas = {
-      {"[lister objets dans ceci]", "(lister objets : pas encore pris en charge)"},
-      {"[décrire objets sur ici sauf cachés]", "(décrire objets : pas encore pris en charge)"},
-      {"[statut ceci]", "(statut : pas encore pris en charge)"},
-      {"[obstacle vers cela]", "(obstacle : pas encore pris en charge)"},
-      {"[sorties ici]", "(sorties : pas encore pris en charge)"},
-      {"[aide ceci]", "(aide : pas encore pris en charge)"},
+      {"<[lister objets dans ceci]>", "<>"},
+      {"[décrire objets sur ici sauf cachés]", "{U}Un coffre est là.{U}Vous voyez une pierre.{N}"},
+      {"<[statut ceci]>", "<>"},
+      {"[obstacle vers cela]", "(aucun obstacle)"},
+      {"[sorties ici]", "Sorties :{n}{i}- nord − ?{n}{i}- sud − ?{N}"},
+      {"[aide ceci]", "Désolé, je n’ai pas de page d’aide concernant la commande « coffre »"},
   };
   for (const auto& [texte, attendu] : cas) {
     SCOPED_TRACE(texte);
