@@ -17,7 +17,8 @@ Commandeur::Commandeur(Jeu& jeu, Instructions& instructions, Declencheur& declen
       verbeux_(verbeux),
       eju_(jeu, verbeux),
       conditions_(jeu, verbeux),
-      analyseur_(jeu, verbeux) {}
+      analyseur_(jeu, verbeux),
+      debogueur_(jeu, instructions, verbeux) {}
 
 // The analyser hands out the game's actions read-only; running one counts the executions of its
 // instructions, so the game's own entry is used.

@@ -9,6 +9,7 @@
 #include "modele/Regle.hpp"
 #include "moteur/AnalyseurCommande.hpp"
 #include "moteur/ConditionsUtils.hpp"
+#include "moteur/Debogueur.hpp"
 #include "moteur/ElementsJeuUtils.hpp"
 #include "moteur/Resultat.hpp"
 
@@ -50,6 +51,7 @@ class Commandeur {
   ElementsJeuUtils eju_;
   ConditionsUtils conditions_;
   AnalyseurCommande analyseur_;
+  Debogueur debogueur_;
   int profondeur_ = 0;
 
   std::string executerTour(std::string_view commande);

@@ -83,7 +83,7 @@ std::string Commandeur::executerTour(std::string_view texteCommande) {
     if (commande.sujet && commande.sujet->nom == "triche") {
       return commande.sujet->epithete == "auto" ? "@auto-triche@" : "@triche@";
     }
-    return "{/Le débogueur n’est pas encore disponible dans ce lecteur./}";
+    return debogueur_.deboguer(commande);
   }
   if (commande.infinitif == "sauver" && commande.sujet && commande.sujet->nom == "commandes") {
     return "@sauver-commandes@";

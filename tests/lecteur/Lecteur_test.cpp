@@ -177,9 +177,9 @@ TEST(LecteurTest, ApresLaFinDuJeuSeulsDeboguerSauverEtEffacerSontExecutes) {
   EXPECT_EQ(partie.jouer("regarder"),
             ECHO + "regarder</span><br>Le jeu est terminé.<br>Pour débuter une nouvelle partie veuillez actualiser "
                    "la page web.</p>");
-  const std::string deboguer = partie.jouer("déboguer ici");
-  EXPECT_TRUE(deboguer.starts_with(ECHO + "déboguer ici</span><br>")) << deboguer;
-  EXPECT_EQ(deboguer.find("Le jeu est terminé."), std::string::npos);
+  // "ici" is only written to the console: the player view says the command answered nothing.
+  EXPECT_EQ(partie.jouer("déboguer ici"),
+            ECHO + "déboguer ici</span><br><i>La commande n’a renvoyé aucun retour.</i></p>");
   partie.jouer("sauver commandes");
   EXPECT_EQ(partie.etat().historiqueCommandesPartie, (std::vector<std::string>{"dormir", "déboguer ici"}));
   EXPECT_TRUE(partie.etat().sortieJoueur.ends_with("<code>dormir<br>déboguer ici</code></p>"));
