@@ -52,7 +52,9 @@ Objet* InstructionDeplacerCopier::deplacerObjetVersDestination(Objet& objet, std
 
   Objet* arrive = &objet;
   const bool toutLeTas = deplacee == disponible;
-  if (toutLeTas && eju_.getExemplaireDejaContenu(objet, position.pre, &destination) == nullptr) {
+  // An object put back where it already is stays whole: it must not be merged into itself.
+  if (memePosition(objet.position, position) ||
+      (toutLeTas && eju_.getExemplaireDejaContenu(objet, position.pre, &destination) == nullptr)) {
     objet.position = position;
   } else {
     arrive = separerOuFusionner(objet, position, destination, deplacee);

@@ -484,9 +484,43 @@ TEST(BibliothequeJeu, BibliothequeDesactivee) {
   EXPECT_EQ(partie.ou("pomme"), "1 dans salon");
 }
 
-// Putting an object where it already is leaves it as it was. Disabled: the engine merges the object into
-// itself and then takes the moved quantity from the quantity it had before, so the caillou is left with 0.
-TEST(BibliothequeJeu, DISABLED_RemettreUnObjetLaOuIlEst) {
+// Each verb that the library interprets as one of its actions.
+TEST(BibliothequeJeu, Synonymes) {
+  jouerCas({
+      {"synonymes",
+       SALON + "Le panier est un contenant ouvert dans le salon.\n"
+               "La cape est un objet portable dans le salon.\n"
+               "Le bouclier est un objet portable dans le salon.\n"
+               "La lanterne est un objet portable dans le salon.\n",
+       {{"discuter avec le troll", "(Et ils eurent une conversation peu intéressante.)"},
+        {"questionner le troll", "(Et ils eurent une conversation peu intéressante.)"},
+        {"observer le caillou", "Un caillou gris."},
+        {"fouiller le caillou", "Un caillou gris."},
+        {"ramasser le caillou", "Le caillou a été ajouté à votre inventaire."},
+        {"lancer le caillou vers la table", "Je l’ai jeté."},
+        {"chausser le chapeau", "Vous portez le chapeau."},
+        {"retirer le chapeau", "Vous ne portez plus le chapeau."},
+        {"enfiler la cape", "Vous portez la cape."},
+        {"équiper le bouclier", "Vous portez le bouclier."},
+        {"tenir la lanterne", "Vous portez la lanterne."},
+        {"poser la pomme sur la table", "C’est fait."},
+        {"porter le livre dans le panier", "C’est fait."},
+        {"bouger le tableau", "Ça n’a rien donné."},
+        {"appuyer sur la fenêtre", "Je l’ai poussée mais ça n’a servi à rien."},
+        {"enfoncer le tableau", "Je l’ai poussé mais ça n’a servi à rien."},
+        {"pincer le tableau", "Je l’ai touché."},
+        {"déchirer le tableau", "Ça peut encore servir."},
+        {"détruire le tableau", "Ça peut encore servir."},
+        {"bruler le tableau", "Ça peut encore servir."},
+        {"engloutir la pomme", "Je l’ai mangée. Maintenant je ne l’ai plus."},
+        {"roter", "Vous faites un bruit malpoli."}},
+       {{"caillou", "1 sur table"}, {"livre", "1 dans panier"}, {"pomme", "retiré"}, {"chapeau", "1 dans joueur"}},
+       {{"chapeau", "porté", false}, {"lanterne", "porté", true}, {"tableau", "déplacé", true}, {"fenêtre", "déplacé", true}}},
+  });
+}
+
+// Putting an object where it already is leaves it as it was: it is not merged into itself.
+TEST(BibliothequeJeu, RemettreUnObjetLaOuIlEst) {
   jouerCas({
       {"jeter deux fois", SALON,
        {{"prendre le caillou", "Le caillou a été ajouté à votre inventaire."},
