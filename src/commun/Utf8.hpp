@@ -35,4 +35,7 @@ std::string rognerFin(std::string_view texte);
 std::string minuscules(std::string_view texte);
 std::string majuscules(std::string_view texte);
 
+// minuscules(a) == minuscules(b), without building either when an ASCII prefix already tells them apart.
+bool egauxSansCasse(std::string_view a, std::string_view b);
+
 }  // namespace grivon::utf8

@@ -167,4 +167,17 @@ std::string majuscules(std::string_view texte) {
   return convertir(texte, tableMajuscules, false);
 }
 
+bool egauxSansCasse(std::string_view a, std::string_view b) {
+  // An ASCII byte lowers to one ASCII byte: while both sides are ASCII their lowered forms stay aligned.
+  std::size_t i = 0;
+  for (; i < a.size() && i < b.size(); ++i) {
+    const auto octetA = static_cast<unsigned char>(a[i]);
+    const auto octetB = static_cast<unsigned char>(b[i]);
+    if (octetA >= 0x80 || octetB >= 0x80) return minuscules(a) == minuscules(b);
+    if (asciiMinuscule(a[i]) != asciiMinuscule(b[i])) return false;
+  }
+  // No character lowers to nothing, so a longer rest cannot match an empty one.
+  return a.size() == b.size();
+}
+
 }  // namespace grivon::utf8

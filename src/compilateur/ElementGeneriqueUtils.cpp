@@ -76,8 +76,8 @@ std::string ElementGeneriqueUtils::intituleMinuscule(const ElementGenerique& ele
 
 bool ElementGeneriqueUtils::memeIdentite(const ElementGenerique& element, std::string_view nom,
                                          const std::optional<std::string>& epithete) {
-  return utf8::minuscules(element.nom) == utf8::minuscules(nom) &&
-         utf8::minuscules(element.epithete.value_or("")) == utf8::minuscules(epithete.value_or(""));
+  return utf8::egauxSansCasse(element.nom, nom) &&
+         utf8::egauxSansCasse(element.epithete.value_or(""), epithete.value_or(""));
 }
 
 bool ElementGeneriqueUtils::memeIdentite(const ElementGenerique& a, const ElementGenerique& b) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grivon::utf8 {
@@ -70,6 +71,21 @@ TEST(Utf8Casse, MinusculesCommeJavaScript) {
     SCOPED_TRACE(entree);
     EXPECT_EQ(minuscules(entree), attendu);
   }
+}
+
+// Equal ignoring case exactly when the lowered forms are equal, whichever side holds the accents.
+TEST(Utf8Casse, EgauxSansCasse) {
+  const std::vector<std::pair<std::string, std::string>> paires = {
+      {"", ""},           {"Clé", "clé"},   {"CLÉ", "clé"},     {"clé", "cle"},     {"clef", "clé"},
+      {"Table", "table"}, {"table", "tabl"}, {"tabl", "table"}, {"ÉPÉE", "épée"},  {"a", "é"},
+      {"ΑΣ", "ας"},       {"ΑΣ", "ασ"},     {"A\xff", "a\xff"}, {"x", ""},          {"", "x"},
+  };
+  for (const auto& [a, b] : paires) {
+    SCOPED_TRACE(a + " / " + b);
+    EXPECT_EQ(egauxSansCasse(a, b), minuscules(a) == minuscules(b));
+  }
+  EXPECT_TRUE(egauxSansCasse("Épée Rouillée", "épée rouillée"));
+  EXPECT_FALSE(egauxSansCasse("épée", "épées"));
 }
 
 TEST(Utf8Casse, MajusculesCommeJavaScript) {
