@@ -79,29 +79,41 @@ bool estValide(std::string_view texte) {
   return true;
 }
 
+// The output is sized once and written in place: every pattern match converts its subject, so these two
+// run on every sentence. A UTF-8 sequence never gives more UTF-16 units than it has bytes.
 std::u16string versUtf16(std::string_view texte) {
-  std::u16string sortie;
-  sortie.reserve(texte.size());
+  std::u16string sortie(texte.size(), u'\0');
+  std::size_t n = 0;
   for (std::size_t i = 0; i < texte.size();) {
+    const auto octet = static_cast<unsigned char>(texte[i]);
+    if (octet < 0x80) {
+      sortie[n++] = octet;
+      ++i;
+      continue;
+    }
     const char32_t c = lireCaractere(texte, i);
     if (c < 0x10000) {
-      sortie += static_cast<char16_t>(c);
+      sortie[n++] = static_cast<char16_t>(c);
     } else {
       const char32_t v = c - 0x10000;
-      sortie += static_cast<char16_t>(0xD800 + (v >> 10));
-      sortie += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+      sortie[n++] = static_cast<char16_t>(0xD800 + (v >> 10));
+      sortie[n++] = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
     }
   }
+  sortie.resize(n);
   return sortie;
 }
 
+// A UTF-16 unit never gives more than three bytes (a surrogate pair, two units, gives four).
 std::string depuisUtf16(std::u16string_view texte) {
   std::string sortie;
-  sortie.reserve(texte.size());
+  sortie.reserve(texte.size() * 3);
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const char16_t u = texte[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < texte.size() && texte[i + 1] >= 0xDC00 &&
-        texte[i + 1] <= 0xDFFF) {
+    if (u < 0x80) {
+      sortie.push_back(static_cast<char>(u));
+    } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < texte.size() && texte[i + 1] >= 0xDC00 &&
+               texte[i + 1] <= 0xDFFF) {
       ajouterCaractere(sortie,
                        0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (texte[i + 1] - 0xDC00));
       ++i;
@@ -140,8 +152,14 @@ std::string rognerDebut(std::string_view texte) {
 }
 
 std::string rognerFin(std::string_view texte) {
+  // An ASCII byte is always a character of its own: ASCII blanks at the end go without decoding the text.
+  std::size_t taille = texte.size();
+  while (taille > 0 && static_cast<unsigned char>(texte[taille - 1]) < 0x80) {
+    if (!estBlanc(static_cast<unsigned char>(texte[taille - 1]))) return std::string(texte.substr(0, taille));
+    --taille;
+  }
   std::size_t fin = 0;
-  for (std::size_t i = 0; i < texte.size();) {
+  for (std::size_t i = 0; i < taille;) {
     if (!estBlanc(lireCaractere(texte, i))) {
       fin = i;
     }

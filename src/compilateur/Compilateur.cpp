@@ -10,6 +10,7 @@
 #include "compilateur/AnalyseurConsequences.hpp"
 #include "compilateur/AnalyseurPhrase.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
+#include "compilateur/ElementGeneriqueUtils.hpp"
 #include "compilateur/ExprReg.hpp"
 #include "compilateur/StringUtils.hpp"
 #include "modele/ClasseUtils.hpp"
@@ -206,6 +207,7 @@ void classerElements(ContexteAnalyse& ctx, ResultatCompilation& resultat) {
     monde.elements.push_back(std::move(element));
   }
   ctx.elementsGeneriques.clear();
+  ctx.elementsParIdentite.clear();
 }
 
 std::unique_ptr<ElementGenerique> elementGenerique(std::string determinant, std::string nom,
@@ -218,11 +220,11 @@ std::unique_ptr<ElementGenerique> elementGenerique(std::string determinant, std:
 
 // The player, the inventory, the game, the licence and the web site exist in every compilation.
 void ajouterElementsGeneriques(ContexteAnalyse& ctx) {
-  ctx.elementsGeneriques.push_back(elementGenerique("le ", "joueur", std::nullopt, "joueur", Genre::m));
-  ctx.elementsGeneriques.push_back(elementGenerique("l’", "inventaire", std::nullopt, "special", Genre::m));
-  ctx.elementsGeneriques.push_back(elementGenerique("le ", "jeu", std::nullopt, "special", Genre::m));
-  ctx.elementsGeneriques.push_back(elementGenerique("la ", "licence", std::nullopt, "special", Genre::f));
-  ctx.elementsGeneriques.push_back(elementGenerique("le ", "site", "web", "special", Genre::m));
+  ElementGeneriqueUtils::stocker(ctx, elementGenerique("le ", "joueur", std::nullopt, "joueur", Genre::m));
+  ElementGeneriqueUtils::stocker(ctx, elementGenerique("l’", "inventaire", std::nullopt, "special", Genre::m));
+  ElementGeneriqueUtils::stocker(ctx, elementGenerique("le ", "jeu", std::nullopt, "special", Genre::m));
+  ElementGeneriqueUtils::stocker(ctx, elementGenerique("la ", "licence", std::nullopt, "special", Genre::f));
+  ElementGeneriqueUtils::stocker(ctx, elementGenerique("le ", "site", "web", "special", Genre::m));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace grivon {
 struct ContexteAnalyse {
   bool verbeux = false;
   std::vector<std::unique_ptr<ElementGenerique>> elementsGeneriques;  // in order of first declaration
+  // The same elements by identity (noun and adjective in lower case), each list in declaration order: a
+  // scenario names its elements again and again, and a scan of them all made long scenarios quadratic.
+  // Kept by ElementGeneriqueUtils::stocker.
+  std::unordered_map<std::string, std::vector<ElementGenerique*>> elementsParIdentite;
   std::vector<Regle> regles;
   std::vector<Action> actions;
   std::vector<Aide> aides;

@@ -84,23 +84,32 @@ bool ElementGeneriqueUtils::memeIdentite(const ElementGenerique& a, const Elemen
   return memeIdentite(a, b.nom, b.epithete);
 }
 
+namespace {
+
+// Both parts lowered, each preceded by its length, so that no noun and adjective can run into each other.
+std::string cleIdentite(std::string_view nom, const std::optional<std::string>& epithete) {
+  const std::string nomMinuscule = utf8::minuscules(nom);
+  const std::string epitheteMinuscule = utf8::minuscules(epithete.value_or(""));
+  return std::to_string(nomMinuscule.size()) + ':' + nomMinuscule + epitheteMinuscule;
+}
+
+}  // namespace
+
 std::vector<ElementGenerique*> ElementGeneriqueUtils::trouverElements(
     ContexteAnalyse& ctx, std::string_view nom, const std::optional<std::string>& epithete) {
-  std::vector<ElementGenerique*> trouves;
-  for (const auto& element : ctx.elementsGeneriques) {
-    if (memeIdentite(*element, nom, epithete)) trouves.push_back(element.get());
-  }
-  return trouves;
+  const auto trouves = ctx.elementsParIdentite.find(cleIdentite(nom, epithete));
+  return trouves == ctx.elementsParIdentite.end() ? std::vector<ElementGenerique*>{} : trouves->second;
 }
 
 ElementGenerique* ElementGeneriqueUtils::trouverDernierElement(ContexteAnalyse& ctx, std::string_view nom,
                                                                const std::optional<std::string>& epithete) {
-  const auto trouves = trouverElements(ctx, nom, epithete);
-  return trouves.empty() ? nullptr : trouves.back();
+  const auto trouves = ctx.elementsParIdentite.find(cleIdentite(nom, epithete));
+  return trouves == ctx.elementsParIdentite.end() ? nullptr : trouves->second.back();
 }
 
 ElementGenerique& ElementGeneriqueUtils::stocker(ContexteAnalyse& ctx,
                                                  std::unique_ptr<ElementGenerique> element) {
+  ctx.elementsParIdentite[cleIdentite(element->nom, element->epithete)].push_back(element.get());
   ctx.elementsGeneriques.push_back(std::move(element));
   return *ctx.elementsGeneriques.back();
 }

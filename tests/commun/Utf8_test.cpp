@@ -346,6 +346,9 @@ TEST(Utf8, Rogner) {
        "\u00a0«\u202fmot\u202f»"},
       {"\u200bx\u200b", "\u200bx\u200b", "\u200bx\u200b", "\u200bx\u200b"},  // zero-width space stays
       {" \xff ", "\xff", "\xff ", " \xff"},  // a bad byte is not blank and is kept
+      {"mot\u00a0 \t", "mot", "mot\u00a0 \t", "mot"},  // blanks of both kinds at the end
+      {" é ", "é", "é ", " é"},
+      {"\xc3 ", "\xc3", "\xc3 ", "\xc3"},  // a sequence cut short before a blank is kept
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::PrintToString(c.entree));
