@@ -10,18 +10,10 @@ namespace grivon {
 
 namespace {
 
-std::string_view motPreposition(PrepositionSpatiale preposition) {
-  switch (preposition) {
-    case PrepositionSpatiale::dans:
-      return "dans ";
-    case PrepositionSpatiale::sous:
-      return "sous ";
-    case PrepositionSpatiale::sur:
-      return "sur ";
-    case PrepositionSpatiale::inconnu:
-      break;
-  }
-  return "? ";
+// "dans ", "sous ", "sur ", or "? " for a position whose preposition is not known.
+std::string motPreposition(PrepositionSpatiale preposition) {
+  if (preposition == PrepositionSpatiale::inconnu) return "? ";
+  return std::string(PositionObjet::prepositionSpacialeToString(preposition)) + " ";
 }
 
 }  // namespace
@@ -116,7 +108,7 @@ std::string Debogueur::porteur(const Objet& objet) {
                                                                              : " (dans inventaire joueur)";
   }
   const Objet* support = eju_.getObjet(position.cibleId);
-  return " (" + std::string(motPreposition(position.pre)) + (support ? support->nom : std::string("?")) + ")";
+  return " (" + motPreposition(position.pre) + (support ? support->nom : std::string("?")) + ")";
 }
 
 std::string Debogueur::contenu(const Intitule& contenant, std::string_view prefixe, std::string_view texteSiRien,

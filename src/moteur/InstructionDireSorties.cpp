@@ -1,4 +1,6 @@
 // The ways out of a place: what blocks one ([obstacle vers …]) and the list of exits ([sorties ici]).
+#include <optional>
+
 #include "moteur/InstructionDire.hpp"
 
 namespace grivon {
@@ -7,6 +9,36 @@ namespace {
 
 constexpr std::string_view obstrue = " ({/obstrué/})";
 constexpr std::string_view separateur = " − ";
+
+// How an exit is named in the list, and whether the place it leads to is named even before a visit:
+// going up, down or in, the player sees where the way leads.
+struct SortieVers {
+  std::string_view verbe;
+  bool toujoursNommee;
+};
+
+std::optional<SortieVers> sortieVers(ELocalisation direction) {
+  switch (direction) {
+    case ELocalisation::nord:
+      return SortieVers{"nord", false};
+    case ELocalisation::sud:
+      return SortieVers{"sud", false};
+    case ELocalisation::est:
+      return SortieVers{"est", false};
+    case ELocalisation::ouest:
+      return SortieVers{"ouest", false};
+    case ELocalisation::exterieur:
+      return SortieVers{"sortir", false};
+    case ELocalisation::bas:
+      return SortieVers{"descendre", true};
+    case ELocalisation::haut:
+      return SortieVers{"monter", true};
+    case ELocalisation::interieur:
+      return SortieVers{"entrer", true};
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -83,45 +115,13 @@ std::string InstructionDire::afficherLieuVoisin(ELocalisation direction, int /*i
 
 std::string InstructionDire::afficherLieuVoisinEtLocalisation(ELocalisation direction, int /*idLieu*/,
                                                               int idVoisin, bool afficherLieuxInconnus) {
+  const std::optional<SortieVers> sortie = sortieVers(direction);
+  if (!sortie) return std::string(versTexte(direction));
   const Lieu* voisin = eju_.getLieu(idVoisin);
   const std::string titre = voisin != nullptr ? voisin->titre().value_or("") : "";
-  std::string verbe;
-  bool toujoursNomme = false;
-  switch (direction) {
-    case ELocalisation::nord:
-      verbe = "nord";
-      break;
-    case ELocalisation::sud:
-      verbe = "sud";
-      break;
-    case ELocalisation::est:
-      verbe = "est";
-      break;
-    case ELocalisation::ouest:
-      verbe = "ouest";
-      break;
-    case ELocalisation::exterieur:
-      verbe = "sortir";
-      break;
-    // Going up, down or in, the player sees where the way leads.
-    case ELocalisation::bas:
-      verbe = "descendre";
-      toujoursNomme = true;
-      break;
-    case ELocalisation::haut:
-      verbe = "monter";
-      toujoursNomme = true;
-      break;
-    case ELocalisation::interieur:
-      verbe = "entrer";
-      toujoursNomme = true;
-      break;
-    default:
-      return std::string(versTexte(direction));
-  }
-  const bool connu = toujoursNomme || afficherLieuxInconnus ||
+  const bool connu = sortie->toujoursNommee || afficherLieuxInconnus ||
                      (voisin != nullptr && possede(*voisin, jeu_.etats.visiteID));
-  return verbe + marqueObstrue(direction) + std::string(separateur) + (connu ? titre : "?");
+  return std::string(sortie->verbe) + marqueObstrue(direction) + std::string(separateur) + (connu ? titre : "?");
 }
 
 }  // namespace grivon
