@@ -35,7 +35,9 @@ std::optional<std::string> ElementGeneriqueUtils::texteOuRien(const Groupe& grou
 NoteGenre ElementGeneriqueUtils::lireNoteGenre(const std::optional<std::string>& note) {
   NoteGenre lue;
   if (!note) return lue;
-  const auto items = texte::decouper(interieurNote(*note), ",");
+  // The pieces are views: the text they look into must outlive them.
+  const std::string interieur = interieurNote(*note);
+  const auto items = texte::decouper(interieur, ",");
   for (std::size_t i = 0; i < items.size() && i < 2; ++i) {
     const std::string item = utf8::rogner(items[i]);
     if (item == "f") {
