@@ -59,6 +59,8 @@ class InstructionDire {
   Resultat executerListerContenu(const Intitule* contenant, bool inclureCaches, bool inclureNonVisibles,
                                  bool recursif, PrepositionSpatiale preposition, int niveau = 1);
   static std::string getRetrait(int niveau);
+  // An adjective agreed with the element: "fermé" gives "fermée", "fermés" or "fermées".
+  static std::string accorder(std::string_view adjectif, const ElementJeu& element);
   // The contents as sentences: aperçus first, then "prefixe" and the objects without one, what lies on
   // supports, and, for a place, its doors and obstacles. `texteSiRien` when that says nothing.
   Resultat executerDecrireContenu(const Intitule* contenant, std::string_view prefixe,

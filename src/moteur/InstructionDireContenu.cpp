@@ -15,6 +15,10 @@ bool estSupport(const ElementJeu& element) { return ClasseUtils::heriteDe(elemen
 
 }  // namespace
 
+std::string InstructionDire::accorder(std::string_view adjectif, const ElementJeu& element) {
+  return std::string(adjectif) + (estFeminin(element) ? "e" : "") + (estPluriel(element) ? "s" : "");
+}
+
 bool InstructionDire::possede(const ElementJeu& element, int idEtat) {
   return jeu_.etats.possedeEtatIdElement(&element, idEtat, eju_);
 }
@@ -54,7 +58,7 @@ std::string InstructionDire::listerObjet(Objet& objet, PrepositionSpatiale prepo
   }
   if (!ClasseUtils::heriteDe(objet.classe, "contenant")) return ligne;
   if (possede(objet, etats.fermeID)) {
-    ligne += std::string(" (fermé") + (estFeminin(objet) ? "e" : "") + (estPluriel(objet) ? "s" : "") + ")";
+    ligne += " (" + accorder("fermé", objet) + ")";
   }
   if (possede(objet, etats.ouvertID) || possede(objet, etats.transparentID)) {
     const std::string dedans = executerListerContenu(&objet, false, false, false, preposition, niveau + 1).sortie;

@@ -77,10 +77,8 @@ std::string InstructionDire::obstacleVers(ELocalisation direction, std::string_v
   }
   if (const Objet* porte = eju_.getObjet(eju_.getVoisinDirectionID(direction, EClasseRacine::porte))) {
     if (possede(*porte, jeu_.etats.ouvertID)) return std::string(texteDefaut);
-    const bool feminin = porte->genre == Genre::f;
-    const bool pluriel = porte->nombre == Nombre::p;
-    return ElementsJeuUtils::calculerIntituleGenerique(*porte, true) + (pluriel ? " sont fermé" : " est fermé") +
-           (feminin ? "e" : "") + (pluriel ? "s" : "") + ".";
+    return ElementsJeuUtils::calculerIntituleGenerique(*porte, true) +
+           (porte->nombre == Nombre::p ? " sont " : " est ") + accorder("fermé", *porte) + ".";
   }
   return std::string(texteDefaut);
 }

@@ -6,16 +6,13 @@ namespace grivon {
 
 namespace {
 
-// The words of a status, agreed with the thing: "Il est fermé", "Elles sont fermées"…
+// The pronouns of a status, agreed with the thing: "Il est …", "Elles sont …", "les fermer"…
 struct Accord {
   bool feminin;
   bool pluriel;
 
   std::string sujet() const {
     return std::string(feminin ? "Elle" : "Il") + (pluriel ? "s sont " : " est ");
-  }
-  std::string adjectif(std::string_view racine) const {
-    return std::string(racine) + (feminin ? "e" : "") + (pluriel ? "s" : "");
   }
   std::string pronom() const {
     if (pluriel) return "les ";
@@ -38,15 +35,15 @@ std::string InstructionDire::afficherStatut(const Objet& objet) {
   std::string statut;
   if (ouvert) {
     // An open container that cannot be closed has nothing worth saying.
-    if (!contenant || ouvrable) statut = accord.sujet() + accord.adjectif("ouvert") + ".";
+    if (!contenant || ouvrable) statut = accord.sujet() + accorder("ouvert", objet) + ".";
   } else {
-    statut = accord.sujet() + accord.adjectif("fermé");
+    statut = accord.sujet() + accorder("fermé", objet);
     if (!verrouillable) {
       statut += ".";
     } else if (verrouille) {
-      statut += " et " + accord.adjectif("verrouillé") + ".";
+      statut += " et " + accorder("verrouillé", objet) + ".";
     } else {
-      statut += " mais pas " + accord.adjectif("verrouillé") + ".";
+      statut += " mais pas " + accorder("verrouillé", objet) + ".";
     }
   }
   if (ouvrable && !verrouille) {
