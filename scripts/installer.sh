@@ -25,6 +25,7 @@ PAQUETS=(
   libpcre2-dev nlohmann-json3-dev libzstd-dev libedit-dev
   googletest libgtest-dev libbenchmark-dev
   emscripten nodejs
+  libcpp-httplib-dev chromium
   ca-certificates dpkg-dev gzip
 )
 

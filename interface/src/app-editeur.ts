@@ -1,0 +1,657 @@
+// The editor workspace: write the scenario, compile it, read the verdict and the errors, play the game
+// and (soon) browse the compiled world, with the preferences and the work in progress kept in the
+// browser's storage.
+import { LitElement, html, nothing, type PropertyValues } from "lit";
+import { Tooltip } from "bootstrap";
+import {
+  THEMES_CLAIRS,
+  THEMES_FONCES,
+  allerALaLigne,
+  effacerMarqueLigne,
+  changerPremierNumeroLigne,
+  changerTailleTexte,
+  changerTheme,
+  creerEditeur,
+  type Editeur,
+} from "./editeur/editeur-code";
+import type { GvnLecteur } from "./lecteur/gvn-lecteur";
+import { chargerMoteur, type Compilation, type MessageCompilation } from "./moteur/moteur";
+import {
+  ErreurFichier,
+  corrigerSinonSi,
+  lireFichierTexte,
+  lireRessource,
+  nomDeFichierSur,
+  telecharger,
+} from "./services/fichiers";
+import { ecrirePreference, ecrireSession, lirePreferences, lireSession } from "./services/stockage";
+import { estModifie, marquerReference } from "./services/suivi-modifications";
+
+export type Onglet = "scenario" | "analyse" | "jeu" | "apercu";
+
+export const ADRESSE_WIKI = "https://grivon.fr/wiki";
+const CHEMIN_COMMANDES = "assets/modeles/commandes.gvn";
+const DELAI_EDITEUR_MS = 200;
+const QUESTION_REMPLACER =
+  "Votre scénario a été modifié depuis son chargement ou sa dernière sauvegarde.\n\n" +
+  "Le remplacer quand même ? Les modifications seront perdues.";
+
+export class AppEditeur extends LitElement {
+  static properties = {
+    fichier: { type: String },
+    tab: { state: true },
+    codeSource: { state: true },
+    messages: { state: true },
+    compilation: { state: true },
+    scenarioVide: { state: true },
+    compilationEnCours: { state: true },
+    compilationTerminee: { state: true },
+    chargementFichierEnCours: { state: true },
+    afficherPreferences: { state: true },
+    afficherSections: { state: true },
+    theme: { state: true },
+    tailleTexte: { state: true },
+    corrigerSinonSi: { state: true },
+    sansMiseEnForme: { state: true },
+    alerte: { state: true },
+  };
+
+  declare fichier: string | null;
+  declare tab: Onglet;
+  declare codeSource: string;
+  declare messages: MessageCompilation[] | null;
+  declare compilation: Compilation | null;
+  declare scenarioVide: boolean;
+  declare compilationEnCours: boolean;
+  declare compilationTerminee: boolean;
+  declare chargementFichierEnCours: boolean;
+  declare afficherPreferences: boolean;
+  declare afficherSections: boolean;
+  declare theme: string;
+  declare tailleTexte: number;
+  declare corrigerSinonSi: boolean;
+  declare sansMiseEnForme: boolean;
+  declare alerte: string | null;
+
+  private editeur: Editeur | null = null;
+  private bibliotheque: string | null = null;
+  private infobulles: Tooltip[] = [];
+
+  constructor() {
+    super();
+    this.fichier = null;
+    this.tab = "scenario";
+    this.codeSource = "";
+    this.messages = null;
+    this.compilation = null;
+    this.scenarioVide = false;
+    this.compilationEnCours = false;
+    this.compilationTerminee = false;
+    this.chargementFichierEnCours = false;
+    this.afficherPreferences = false;
+    this.afficherSections = false;
+    this.alerte = null;
+    const preferences = lirePreferences();
+    this.theme = preferences.theme;
+    this.tailleTexte = preferences.tailleTexte;
+    this.corrigerSinonSi = preferences.corrigerSinonSi;
+    this.sansMiseEnForme = preferences.sansMiseEnForme;
+  }
+
+  protected createRenderRoot() {
+    return this;
+  }
+
+  connectedCallback(): void {
+    super.connectedCallback();
+    window.addEventListener("pagehide", this.surFermeture);
+    window.addEventListener("keydown", this.surRaccourci);
+    // The engine is fetched while the author reads the editor.
+    chargerMoteur().catch((erreur) => console.error("Le moteur n’a pas pu être chargé :", erreur));
+    void this.demarrer();
+  }
+
+  disconnectedCallback(): void {
+    super.disconnectedCallback();
+    window.removeEventListener("pagehide", this.surFermeture);
+    window.removeEventListener("keydown", this.surRaccourci);
+    this.sauvegarderSession();
+    for (const infobulle of this.infobulles) infobulle.dispose();
+  }
+
+  private surFermeture = () => this.sauvegarderSession();
+
+  // Ctrl+Entrée compiles from anywhere in the workspace.
+  private surRaccourci = (evenement: KeyboardEvent) => {
+    if (evenement.key === "Enter" && (evenement.ctrlKey || evenement.metaKey) && !evenement.isComposing) {
+      evenement.preventDefault();
+      void this.onCompiler();
+    }
+  };
+
+  // --- Start ---
+
+  private async demarrer(): Promise<void> {
+    const fichier = this.fichier;
+    if (fichier === "nb") {
+      this.sansMiseEnForme = true;
+      ecrirePreference("sansMiseEnForme", true);
+    }
+    const session = lireSession();
+    if (fichier && fichier !== "nb") {
+      if (session && estModifie(session.codeSource) && !window.confirm(QUESTION_REMPLACER)) {
+        history.replaceState(null, "", "/");
+        this.initCodeSource(session.codeSource);
+        return;
+      }
+      await this.onChargerFichierCloud(false);
+    } else if (session) {
+      this.initCodeSource(session.codeSource, false);
+    } else {
+      await this.onChargerFichierCloud(true);
+    }
+  }
+
+  // --- The scenario text ---
+
+  initCodeSource(texte: string, chargeFrais = true): void {
+    this.codeSource = texte;
+    if (chargeFrais) marquerReference(texte);
+    this.chargementFichierEnCours = false;
+    this.editeur?.setValue(texte, -1);
+    this.onMajSections();
+  }
+
+  private get texteActuel(): string {
+    return this.editeur && !this.sansMiseEnForme ? this.editeur.getValue() : this.codeSource;
+  }
+
+  private remplacerTexte(texte: string): void {
+    this.codeSource = texte;
+    if (this.editeur && !this.sansMiseEnForme && this.editeur.getValue() !== texte) {
+      this.editeur.session.setValue(texte);
+    }
+  }
+
+  // Without sections yet, recomputing them only gathers the text and saves the session.
+  onMajSections(): void {
+    this.codeSource = this.texteActuel;
+    this.sauvegarderSession();
+  }
+
+  sauvegarderSession(): void {
+    if (this.chargementFichierEnCours) return;
+    this.codeSource = this.texteActuel;
+    const reussi = ecrireSession({ codeSource: this.codeSource, partie: "", chapitre: "", scene: "" });
+    this.alerte = reussi
+      ? this.alerte === MESSAGE_SESSION_PLEINE
+        ? null
+        : this.alerte
+      : MESSAGE_SESSION_PLEINE;
+  }
+
+  private onCodeFocusOut(): void {
+    setTimeout(() => {
+      if (!this.compilationEnCours) this.onMajSections();
+    }, 10);
+  }
+
+  private onSaisieTexte(evenement: Event): void {
+    this.codeSource = (evenement.target as HTMLTextAreaElement).value;
+  }
+
+  // --- Compiling ---
+
+  async onCompiler(): Promise<void> {
+    if (this.compilationEnCours) return;
+    this.compilationEnCours = true;
+    this.compilationTerminee = false;
+    this.showTab("analyse");
+    this.onMajSections();
+    try {
+      if (this.codeSource.trim() === "") {
+        this.scenarioVide = true;
+        this.messages = [];
+        return;
+      }
+      this.scenarioVide = false;
+      if (this.corrigerSinonSi) {
+        const corrige = corrigerSinonSi(this.codeSource);
+        if (corrige !== this.codeSource) {
+          this.remplacerTexte(corrige);
+          this.sauvegarderSession();
+        }
+      }
+      const [moteur, bibliotheque] = await Promise.all([chargerMoteur(), this.lireBibliotheque()]);
+      const compilation = new moteur.Compilation(this.codeSource, bibliotheque);
+      const precedente = this.compilation;
+      this.compilation = compilation;
+      this.messages = compilation.messages();
+      this.lecteur?.changerJeu(moteur, compilation);
+      precedente?.delete();
+      if (this.messages.length === 0) this.showTab("jeu");
+    } catch (erreur) {
+      console.error("onCompiler:", erreur);
+      this.alerte = "Le moteur de Grivon n’a pas pu être chargé : actualisez la page pour réessayer.";
+    } finally {
+      this.compilationEnCours = false;
+      this.compilationTerminee = true;
+    }
+  }
+
+  private async lireBibliotheque(): Promise<string | null> {
+    this.bibliotheque ??= await lireRessource(CHEMIN_COMMANDES);
+    return this.bibliotheque;
+  }
+
+  private get lecteur(): GvnLecteur | null {
+    return this.querySelector<GvnLecteur>("gvn-lecteur");
+  }
+
+  // --- Files ---
+
+  private confirmerRemplacement(): boolean {
+    return !estModifie(this.texteActuel) || window.confirm(QUESTION_REMPLACER);
+  }
+
+  async onChargerFichierCloud(nouveau: boolean): Promise<void> {
+    const nom = nouveau ? "nouveau.gvn" : nomDeFichierSur(this.fichier ?? "");
+    if (!nom) return;
+    const fichier = nouveau ? nom : `${nom}.gvn`;
+    this.chargementFichierEnCours = true;
+    this.codeSource = "";
+    this.editeur?.setValue("", -1);
+    const texte = await lireRessource(`assets/modeles/${fichier}`);
+    this.chargementFichierEnCours = false;
+    if (texte === null) return;
+    if (!nouveau) history.replaceState(null, "", "/");
+    this.initCodeSource(texte);
+  }
+
+  private ouvrirChoixFichier(): void {
+    const choix = this.querySelector<HTMLInputElement>("#choixFichier");
+    if (!choix) return;
+    choix.value = "";
+    choix.click();
+  }
+
+  async onChargerFichierLocal(evenement: Event): Promise<void> {
+    const fichier = (evenement.target as HTMLInputElement).files?.[0];
+    if (!fichier) return;
+    console.log("chargement de", fichier.name);
+    const nom = fichier.name.toLowerCase();
+    try {
+      if (nom.endsWith(".gvn") || nom.endsWith(".txt")) {
+        const texte = await lireFichierTexte(fichier);
+        if (!this.confirmerRemplacement()) return;
+        this.initCodeSource(texte);
+        this.alerte = null;
+      } else if (nom.endsWith(".sol")) {
+        const texte = await lireFichierTexte(fichier);
+        this.lecteur?.setAutoCommandes(texte);
+        this.alerte = null;
+      }
+    } catch (erreur) {
+      if (!(erreur instanceof ErreurFichier)) throw erreur;
+      this.alerte = erreur.message;
+    }
+  }
+
+  onSauvegarderSous(): void {
+    this.sauvegarderSession();
+    telecharger(this.codeSource, "grivon.gvn");
+    marquerReference(this.codeSource);
+  }
+
+  // --- Tabs, errors and preferences ---
+
+  showTab(onglet: Onglet = "scenario"): void {
+    this.tab = onglet;
+    if (onglet === "jeu") setTimeout(() => this.lecteur?.focusCommande(), 100);
+  }
+
+  // A message of the compiler leads to its line in the scenario.
+  private allerAuMessage(message: MessageCompilation): void {
+    this.showTab("scenario");
+    this.updateComplete.then(() => {
+      if (this.editeur && !this.sansMiseEnForme) {
+        allerALaLigne(this.editeur, message.ligne);
+        return;
+      }
+      const zone = this.querySelector<HTMLTextAreaElement>("#zoneScenario");
+      if (!zone) return;
+      const lignes = zone.value.split("\n");
+      const debut = lignes.slice(0, message.ligne - 1).reduce((total, ligne) => total + ligne.length + 1, 0);
+      zone.focus();
+      zone.setSelectionRange(debut, debut + (lignes[message.ligne - 1]?.length ?? 0));
+    });
+  }
+
+  private onChangerTheme(evenement: Event): void {
+    this.theme = (evenement.target as HTMLSelectElement).value;
+    ecrirePreference("theme", this.theme);
+    if (this.editeur) changerTheme(this.editeur, this.theme);
+  }
+
+  private onChangerTailleFont(evenement: Event): void {
+    this.tailleTexte = Number((evenement.target as HTMLSelectElement).value);
+    ecrirePreference("tailleTexte", this.tailleTexte);
+    this.majTailleAce();
+  }
+
+  majTailleAce(): void {
+    if (this.editeur) changerTailleTexte(this.editeur, this.tailleTexte);
+    else setTimeout(() => this.editeur && changerTailleTexte(this.editeur, this.tailleTexte), DELAI_EDITEUR_MS);
+  }
+
+  setPremierNumeroLigne(numero: number): void {
+    if (this.sansMiseEnForme) return;
+    if (this.editeur) changerPremierNumeroLigne(this.editeur, numero);
+    else setTimeout(() => this.editeur && changerPremierNumeroLigne(this.editeur, numero), DELAI_EDITEUR_MS);
+  }
+
+  private onChangerCorrectionSinonSi(evenement: Event): void {
+    this.corrigerSinonSi = (evenement.target as HTMLInputElement).checked;
+    ecrirePreference("corrigerSinonSi", this.corrigerSinonSi);
+  }
+
+  private onChangerSansMiseEnForme(evenement: Event): void {
+    this.codeSource = this.texteActuel;
+    this.sansMiseEnForme = (evenement.target as HTMLInputElement).checked;
+    ecrirePreference("sansMiseEnForme", this.sansMiseEnForme);
+  }
+
+  // --- The code editor lives outside Lit's templates: it is made once its container exists. ---
+
+  protected updated(changements: PropertyValues<this>): void {
+    this.installerEditeur();
+    if (changements.has("tab") || changements.has("compilation") || changements.has("afficherPreferences")) {
+      this.installerInfobulles();
+    }
+  }
+
+  protected firstUpdated(): void {
+    this.installerInfobulles();
+  }
+
+  private installerEditeur(): void {
+    const conteneur = this.querySelector<HTMLElement>("#editeurAce");
+    if (!conteneur) {
+      if (this.editeur) {
+        this.editeur.destroy();
+        this.editeur = null;
+      }
+      return;
+    }
+    if (this.editeur && this.editeur.container === conteneur) return;
+    this.editeur?.destroy();
+    this.editeur = creerEditeur(conteneur, this.theme, this.tailleTexte);
+    this.editeur.setValue(this.codeSource, -1);
+    this.editeur.on("blur", () => this.onCodeFocusOut());
+    this.editeur.on("change", () => {
+      if (this.editeur) effacerMarqueLigne(this.editeur);
+    });
+    this.editeur.commands.addCommand({
+      name: "compiler",
+      bindKey: { win: "Ctrl-Enter", mac: "Command-Enter" },
+      exec: () => void this.onCompiler(),
+    });
+  }
+
+  private installerInfobulles(): void {
+    for (const infobulle of this.infobulles) infobulle.dispose();
+    this.infobulles = Array.from(this.querySelectorAll<HTMLElement>("[data-bs-toggle='tooltip']")).map(
+      (element) => new Tooltip(element, { trigger: "hover focus" }),
+    );
+  }
+
+  // --- The screen ---
+
+  private boutonOnglet(onglet: Onglet, icone: string, titre: string, desactive: boolean) {
+    const actif = this.tab === onglet;
+    return html`<button
+      type="button"
+      class="btn ${actif ? "btn-primary" : "btn-outline-primary"} bouton-colonne"
+      data-bs-toggle="tooltip"
+      data-bs-placement="right"
+      data-bs-title=${titre}
+      aria-label=${titre}
+      aria-pressed=${actif ? "true" : "false"}
+      ?disabled=${desactive}
+      @click=${() => this.showTab(onglet)}
+    >
+      <i class="fa-solid ${icone}" aria-hidden="true"></i>
+    </button>`;
+  }
+
+  private boutonCommande(icone: string, titre: string, infobulle: string, action: () => void, actif = false) {
+    return html`<button
+      type="button"
+      class="btn ${actif ? "btn-secondary" : "btn-outline-secondary"} bouton-colonne"
+      data-bs-toggle="tooltip"
+      data-bs-placement="right"
+      data-bs-title=${infobulle}
+      aria-label=${titre}
+      @click=${action}
+    >
+      <i class="${icone}" aria-hidden="true"></i>
+    </button>`;
+  }
+
+  private colonneBoutons() {
+    const sansJeu = this.compilation === null;
+    return html`<nav class="colonne-boutons" aria-label="Onglets et commandes">
+      ${this.boutonOnglet("scenario", "fa-book", "Scénario", false)}
+      ${this.boutonOnglet("analyse", "fa-glasses", "Analyse", sansJeu)}
+      ${this.boutonOnglet("jeu", "fa-terminal", "Jeu", sansJeu)}
+      ${this.boutonOnglet("apercu", "fa-sitemap", "Aperçu", sansJeu)}
+      ${this.tab === "analyse" && !sansJeu
+        ? html`<hr />
+            ${this.boutonCommande("fa-solid fa-terminal", "Jeu", "Jeu", () => this.showTab("jeu"))}
+            ${this.boutonCommande("fa-solid fa-sitemap", "Aperçu", "Aperçu", () => this.showTab("apercu"))}`
+        : nothing}
+      ${this.tab === "scenario"
+        ? html`<hr />
+            ${this.boutonCommande("fa-solid fa-wand-magic", "Analyser", "Anaylser", () => void this.onCompiler())}
+            ${this.boutonCommande("fa-regular fa-floppy-disk", "Sauvegarder", "Sauvegarder", () => this.onSauvegarderSous())}
+            <a
+              class="btn btn-outline-secondary bouton-colonne"
+              href=${ADRESSE_WIKI}
+              target="_blank"
+              rel="noopener noreferrer"
+              data-bs-toggle="tooltip"
+              data-bs-placement="right"
+              data-bs-title="Wiki"
+              aria-label="Wiki (nouvelle fenêtre)"
+              ><i class="fa-regular fa-circle-question" aria-hidden="true"></i
+            ></a>
+            ${this.boutonCommande(
+              "fa-solid fa-sliders",
+              "Préférences",
+              "Préférences",
+              () => (this.afficherPreferences = !this.afficherPreferences),
+              this.afficherPreferences,
+            )}
+            ${this.boutonCommande(
+              "fa-solid fa-thumbtack",
+              "Sections",
+              "Sections",
+              () => (this.afficherSections = !this.afficherSections),
+              this.afficherSections,
+            )}`
+        : nothing}
+    </nav>`;
+  }
+
+  private panneauPreferences() {
+    const option = (theme: string) => html`<option value=${theme} ?selected=${theme === this.theme}>${theme}</option>`;
+    const tailles = Array.from({ length: 13 }, (_, i) => 13 + i);
+    return html`<section class="card card-body mb-2" aria-label="Préférences">
+      <div class="row g-2">
+        <div class="col-auto">
+          <label class="visually-hidden" for="choixTheme">Thème de l’éditeur</label>
+          <select id="choixTheme" class="form-select" @change=${this.onChangerTheme}>
+            <option disabled>*** Thèmes clairs ***</option>
+            ${THEMES_CLAIRS.map(option)}
+            <option disabled>*** Thèmes foncés ***</option>
+            ${THEMES_FONCES.map(option)}
+          </select>
+        </div>
+        <div class="col-auto">
+          <label class="visually-hidden" for="choixTaille">Taille du texte de l’éditeur</label>
+          <select id="choixTaille" class="form-select" @change=${this.onChangerTailleFont}>
+            ${tailles.map(
+              (taille) => html`<option value=${taille} ?selected=${taille === this.tailleTexte}>police ${taille}</option>`,
+            )}
+          </select>
+        </div>
+      </div>
+      <div class="form-check mt-2">
+        <input
+          id="caseSinonSi"
+          class="form-check-input"
+          type="checkbox"
+          .checked=${this.corrigerSinonSi}
+          @change=${this.onChangerCorrectionSinonSi}
+        />
+        <label class="form-check-label" for="caseSinonSi">Corriger automatiquement «\u202fsinon si\u202f» en «\u202fsinonsi\u202f».</label>
+      </div>
+      <div class="form-check">
+        <input
+          id="caseSansMiseEnForme"
+          class="form-check-input"
+          type="checkbox"
+          .checked=${this.sansMiseEnForme}
+          @change=${this.onChangerSansMiseEnForme}
+        />
+        <label class="form-check-label" for="caseSansMiseEnForme"
+          >Éditeur de scénario sans mise en forme (pour lecteur d'écran).</label
+        >
+      </div>
+    </section>`;
+  }
+
+  private ongletScenario() {
+    return html`
+      ${this.afficherPreferences ? this.panneauPreferences() : nothing}
+      ${this.afficherSections
+        ? html`<section class="card card-body mb-2" aria-label="Sections">
+            <p class="mb-0 text-muted">Le découpage en parties, chapitres et scènes arrive bientôt.</p>
+          </section>`
+        : nothing}
+      ${this.sansMiseEnForme
+        ? html`<textarea
+            id="zoneScenario"
+            class="form-control zone-scenario"
+            aria-label="Scénario"
+            spellcheck="true"
+            .value=${this.codeSource}
+            @input=${this.onSaisieTexte}
+            @focusout=${this.onCodeFocusOut}
+          ></textarea>`
+        : html`<div id="editeurAce" class="editeur-ace"></div>`}
+    `;
+  }
+
+  private ongletAnalyse() {
+    if (this.compilationEnCours) {
+      return html`<p>
+        Analyse en cours …
+        <span class="spinner-border spinner-border-sm" role="status"><span class="visually-hidden">Loading...</span></span>
+      </p>`;
+    }
+    if (!this.compilationTerminee) return nothing;
+    return html`<h2 class="h4">Résultat de l’analyse</h2>
+      ${this.scenarioVide
+        ? html`<p>
+            <span class="text-warning"
+              >Moi je veux bien mais il n’y a aucun texte à analyser dans votre scénario. \u{1F644}</span
+            ><br />
+            <span class="text-primary">Pssst! Il est possible de charger un exemple pour commencer. \u{1F609}</span>
+          </p>`
+        : this.verdict()}
+      ${this.messages && this.messages.length > 0
+        ? html`<pre class="text-danger liste-erreurs"><code>${this.messages.map((message) =>
+            message.ligne > 0
+              ? html`<a href="#" class="lien-erreur text-danger" @click=${(e: Event) => {
+                    e.preventDefault();
+                    this.allerAuMessage(message);
+                  }}>${message.texte}</a>\n`
+              : html`${message.texte}\n`,
+          )}</code></pre>`
+        : nothing}`;
+  }
+
+  private verdict() {
+    const compilation = this.compilation;
+    if (!compilation) return nothing;
+    return html`<p>
+      ${compilation.nombreDeLieux() === 0
+        ? html`<span class="text-warning">\u{1F644} Je n’ai pas trouvé les lieux à visiter !</span><br />`
+        : nothing}
+      ${this.messages && this.messages.length === 0
+        ? html`<span class="text-success">\u{1F600} Super ! Je pense que j’ai tout compris !</span>`
+        : html`<span class="text-warning"
+            >\u{1F623} Aïe ! Il y a quelque chose qui n'a pas fonctionné. Je n'ai peut-être pas tout compris.</span
+          >`}
+    </p>`;
+  }
+
+  render() {
+    const titre = this.compilation?.titreJeu();
+    return html`
+      <header class="barre-haut">
+        <a class="marque" href="/">
+          <img src="./assets/tower_50px.png" width="30" height="30" alt="" />
+          <span> Grivon </span>${titre ? html`<span> − ${titre}</span>` : nothing}
+        </a>
+        <button
+          type="button"
+          class="btn btn-outline-light btn-sm ms-3"
+          title="Charger un scénario existant"
+          data-bs-toggle="tooltip"
+          data-bs-placement="bottom"
+          data-bs-title="Charger scénario existant"
+          aria-label="Charger un scénario existant"
+          @click=${this.ouvrirChoixFichier}
+        >
+          <i class="fa-regular fa-folder-open" aria-hidden="true"></i><span class="d-none d-md-inline"> Charger</span>
+        </button>
+        <input
+          id="choixFichier"
+          type="file"
+          accept=".gvn,.sol,.txt"
+          hidden
+          @change=${this.onChargerFichierLocal}
+        />
+      </header>
+      <div class="espace-travail">
+        ${this.colonneBoutons()}
+        <main class="zone-travail">
+          ${this.alerte
+            ? html`<div class="alert alert-warning d-flex" role="alert">
+                <span class="flex-grow-1">${this.alerte}</span>
+                <button type="button" class="btn-close" aria-label="Fermer l’avertissement" @click=${() => (this.alerte = null)}></button>
+              </div>`
+            : nothing}
+          <section ?hidden=${this.tab !== "scenario"} aria-label="Scénario">${this.ongletScenario()}</section>
+          <section ?hidden=${this.tab !== "analyse"} aria-label="Analyse" aria-live="polite">${this.ongletAnalyse()}</section>
+          <section ?hidden=${this.tab !== "jeu"} class="onglet-jeu" aria-label="Jeu">
+            <gvn-lecteur debogueur></gvn-lecteur>
+          </section>
+          <section ?hidden=${this.tab !== "apercu"} aria-label="Aperçu">
+            ${this.tab === "apercu" && this.compilationTerminee
+              ? html`<p class="text-muted">L’aperçu du monde compilé arrive bientôt.</p>`
+              : nothing}
+          </section>
+        </main>
+      </div>
+    `;
+  }
+}
+
+const MESSAGE_SESSION_PLEINE =
+  "Votre scénario est trop long pour être gardé par le navigateur pendant cette session : " +
+  "il ne sera pas retrouvé si vous actualisez la page. Sauvegardez-le (bouton «\u202fSauvegarder\u202f»).";
+
+customElements.define("app-editeur", AppEditeur);

@@ -1,0 +1,79 @@
+// The code editor widget of the workspace, with the "grivon" mode and the ten themes bundled, so that
+// nothing is fetched at run time.
+import ace from "ace-builds";
+import "ace-builds/src-noconflict/ext-searchbox";
+import "ace-builds/src-noconflict/theme-chrome";
+import "ace-builds/src-noconflict/theme-crimson_editor";
+import "ace-builds/src-noconflict/theme-katzenmilch";
+import "ace-builds/src-noconflict/theme-solarized_light";
+import "ace-builds/src-noconflict/theme-tomorrow";
+import "ace-builds/src-noconflict/theme-ambiance";
+import "ace-builds/src-noconflict/theme-dracula";
+import "ace-builds/src-noconflict/theme-monokai";
+import "ace-builds/src-noconflict/theme-solarized_dark";
+import "ace-builds/src-noconflict/theme-vibrant_ink";
+import { ModeGrivon } from "./mode-grivon";
+
+export const THEMES_CLAIRS = ["chrome", "crimson_editor", "katzenmilch", "solarized_light", "tomorrow"];
+export const THEMES_FONCES = ["ambiance", "dracula", "monokai", "solarized_dark", "vibrant_ink"];
+export const THEMES = [...THEMES_CLAIRS, ...THEMES_FONCES];
+
+export type Editeur = ace.Ace.Editor;
+
+
+export function creerEditeur(conteneur: HTMLElement, theme: string, tailleTexte: number): Editeur {
+  const editeur = ace.edit(conteneur, {
+    mode: new ModeGrivon() as unknown as ace.Ace.SyntaxMode,
+    theme: `ace/theme/${THEMES.includes(theme) ? theme : "monokai"}`,
+    minLines: 80,
+    maxLines: Infinity,
+    readOnly: false,
+    tabSize: 2,
+    useSoftTabs: true,
+    fontSize: tailleTexte,
+    showGutter: true,
+    showLineNumbers: true,
+    showPrintMargin: false,
+    hScrollBarAlwaysVisible: false,
+    wrap: true,
+    useWorker: false,
+  });
+  const saisie = editeur.textInput.getElement() as HTMLTextAreaElement;
+  saisie.spellcheck = true;
+  saisie.setAttribute("aria-label", "Scénario");
+  return editeur;
+}
+
+export function changerTheme(editeur: Editeur, theme: string): void {
+  if (THEMES.includes(theme)) editeur.setTheme(`ace/theme/${theme}`);
+}
+
+export function changerTailleTexte(editeur: Editeur, taille: number): void {
+  editeur.resize();
+  editeur.setFontSize(taille);
+  editeur.renderer.updateFull(true);
+}
+
+export function changerPremierNumeroLigne(editeur: Editeur, numero: number): void {
+  editeur.setOption("firstLineNumber", numero);
+}
+
+const RangeAce = ace.require("ace/range").Range;
+let marqueLigne: number | null = null;
+
+// Places the caret at the start of a line (numbered as in the gutter) and marks the whole line, until
+// the next mark or until the author changes the text.
+export function allerALaLigne(editeur: Editeur, ligne: number): void {
+  const premiere = (editeur.getOption("firstLineNumber") as number | undefined) ?? 1;
+  const rangee = Math.max(0, ligne - premiere);
+  effacerMarqueLigne(editeur);
+  marqueLigne = editeur.session.addMarker(new RangeAce(rangee, 0, rangee, Infinity), "ligne-marquee", "fullLine");
+  editeur.focus();
+  editeur.gotoLine(rangee + 1, 0, false);
+  editeur.scrollToLine(rangee, true, false, () => {});
+}
+
+export function effacerMarqueLigne(editeur: Editeur): void {
+  if (marqueLigne !== null) editeur.session.removeMarker(marqueLigne);
+  marqueLigne = null;
+}

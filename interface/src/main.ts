@@ -1,0 +1,3 @@
+import "./styles/principal.css";
+import "./lecteur/gvn-lecteur";
+import "./app-root";

@@ -1,0 +1,56 @@
+// The C++ engine compiled to WebAssembly. It is loaded once, on first need, so that the editor is ready
+// before the engine has arrived.
+import adresseWasm from "grivon-moteur/grivon-moteur.wasm";
+
+export interface MessageCompilation {
+  ligne: number;
+  texte: string;
+}
+
+export interface EtatLecteur {
+  sortieJoueur: string;
+  commande: string;
+  indication: string;
+  sortieEnAttente: boolean;
+  commandeEnCours: boolean;
+  actionsDifferees: boolean;
+  jeuTermine: boolean;
+}
+
+export interface Compilation {
+  messages(): MessageCompilation[];
+  nombreDeLieux(): number;
+  titreJeu(): string | null;
+  actions(): { infinitif: string; ceci: boolean; cela: boolean }[];
+  mondeJson(): string;
+  delete(): void;
+}
+
+export interface Lecteur {
+  changerJeu(compilation: Compilation | null): void;
+  etat(): EtatLecteur;
+  setCommande(commande: string): void;
+  onKeyDownEnter(): void;
+  onKeyDown(): boolean;
+  onClickValidate(): boolean;
+  onKeyDownArrowUp(): void;
+  onKeyDownArrowDown(): void;
+  onKeyDownTab(): void;
+  setAutoCommandes(texte: string): void;
+  executerActionsDifferees(): boolean;
+  delete(): void;
+}
+
+export interface Moteur {
+  Compilation: new (scenario: string, bibliotheque: string | null) => Compilation;
+  Lecteur: new (verbeux: boolean, debogueur: boolean) => Lecteur;
+}
+
+let chargement: Promise<Moteur> | null = null;
+
+export function chargerMoteur(): Promise<Moteur> {
+  chargement ??= import("grivon-moteur/grivon-moteur.mjs").then((module) =>
+    module.default({ locateFile: () => new URL(adresseWasm, document.baseURI).href }),
+  );
+  return chargement;
+}

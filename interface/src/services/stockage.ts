@@ -1,0 +1,124 @@
+// The editor's preferences (local storage, kept across sessions) and the work in progress (session
+// storage, kept across reloads of the page). A write that the browser refuses (storage full, or storage
+// disabled) never loses the text in the editor: it is reported so that the author can save a copy.
+
+export const CLES_PREFERENCES = {
+  corrigerSinonSi: "CorrigerSinonSi",
+  sansMiseEnForme: "SansMiseEnForme",
+  tailleTexte: "EditeurTailleTexte",
+  theme: "EditeurTheme",
+} as const;
+
+export const CLES_SESSION = {
+  codeSource: "CodeSource",
+  partie: "SelPartieIndex",
+  chapitre: "SelChapitreIndex",
+  scene: "SelSceneIndex",
+} as const;
+
+export interface Preferences {
+  corrigerSinonSi: boolean;
+  sansMiseEnForme: boolean;
+  tailleTexte: number;
+  theme: string;
+}
+
+export const PREFERENCES_PAR_DEFAUT: Preferences = {
+  corrigerSinonSi: true,
+  sansMiseEnForme: false,
+  tailleTexte: 18,
+  theme: "monokai",
+};
+
+function lire(stockage: Storage | null, cle: string): string | null {
+  try {
+    return stockage?.getItem(cle) ?? null;
+  } catch {
+    return null;
+  }
+}
+
+function stockageLocal(): Storage | null {
+  try {
+    return window.localStorage;
+  } catch {
+    return null;
+  }
+}
+
+function stockageSession(): Storage | null {
+  try {
+    return window.sessionStorage;
+  } catch {
+    return null;
+  }
+}
+
+// True when the value was written.
+function ecrire(stockage: Storage | null, cle: string, valeur: string): boolean {
+  try {
+    if (!stockage) return false;
+    stockage.setItem(cle, valeur);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export function lirePreferences(): Preferences {
+  const preferences = { ...PREFERENCES_PAR_DEFAUT };
+  const local = stockageLocal();
+  const corriger = lire(local, CLES_PREFERENCES.corrigerSinonSi);
+  if (corriger !== null) preferences.corrigerSinonSi = corriger !== "0";
+  const sansMiseEnForme = lire(local, CLES_PREFERENCES.sansMiseEnForme);
+  if (sansMiseEnForme !== null) preferences.sansMiseEnForme = sansMiseEnForme === "1";
+  const taille = lire(local, CLES_PREFERENCES.tailleTexte);
+  if (taille !== null && Number.isFinite(Number(taille)) && taille.trim() !== "") {
+    preferences.tailleTexte = Number(taille);
+  }
+  const theme = lire(local, CLES_PREFERENCES.theme);
+  if (theme !== null) preferences.theme = theme;
+  return preferences;
+}
+
+export function ecrirePreference(cle: keyof Preferences, valeur: boolean | number | string): void {
+  const texte = typeof valeur === "boolean" ? (valeur ? "1" : "0") : String(valeur);
+  ecrire(stockageLocal(), CLES_PREFERENCES[cle], texte);
+}
+
+export interface Session {
+  codeSource: string;
+  partie: string;
+  chapitre: string;
+  scene: string;
+}
+
+export function lireSession(): Session | null {
+  const session = stockageSession();
+  const codeSource = lire(session, CLES_SESSION.codeSource);
+  if (codeSource === null) return null;
+  return {
+    codeSource,
+    partie: lire(session, CLES_SESSION.partie) ?? "",
+    chapitre: lire(session, CLES_SESSION.chapitre) ?? "",
+    scene: lire(session, CLES_SESSION.scene) ?? "",
+  };
+}
+
+// False when the browser refused to keep the text (too large for the session storage).
+export function ecrireSession(contenu: Session): boolean {
+  const session = stockageSession();
+  let reussi = ecrire(session, CLES_SESSION.codeSource, contenu.codeSource);
+  if (!reussi) {
+    // An older, smaller copy left behind would come back at the next reload in place of this text.
+    try {
+      session?.removeItem(CLES_SESSION.codeSource);
+    } catch {
+      /* nothing more can be done */
+    }
+  }
+  reussi = ecrire(session, CLES_SESSION.partie, contenu.partie) && reussi;
+  reussi = ecrire(session, CLES_SESSION.chapitre, contenu.chapitre) && reussi;
+  reussi = ecrire(session, CLES_SESSION.scene, contenu.scene) && reussi;
+  return reussi;
+}

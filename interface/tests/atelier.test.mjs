@@ -1,0 +1,205 @@
+// The workspace as an author uses it: the template, compiling, the verdict and the errors, a click on an
+// error, the routes, the session and the preferences, the themes, files in and out, and accessibility.
+import assert from "node:assert/strict";
+import { readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import {
+  attendreEditeur,
+  capturer,
+  compiler,
+  demarrerServeur,
+  nouvellePage,
+  ouvrirNavigateur,
+  remplacerTexteEditeur,
+  texteEditeur,
+  verifierPropre,
+} from "./outils.mjs";
+
+const require = createRequire(import.meta.url);
+const AXE = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+
+let serveur;
+let navigateur;
+
+before(async () => {
+  serveur = await demarrerServeur();
+  navigateur = await ouvrirNavigateur();
+});
+
+after(async () => {
+  await navigateur?.fermer();
+  await serveur?.arreter();
+});
+
+async function pageNeuve(chemin = "") {
+  const page = await nouvellePage(navigateur.contexte);
+  await page.goto(serveur.adresse + chemin);
+  return page;
+}
+
+// Serious and critical accessibility violations of the page as it is shown.
+async function violationsGraves(page) {
+  await page.addScriptTag({ content: AXE });
+  const resultat = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  return resultat.violations
+    .filter((violation) => ["serious", "critical"].includes(violation.impact))
+    .map((violation) => `${violation.id} : ${violation.nodes.map((noeud) => noeud.target.join(" ")).join(", ")}`);
+}
+
+test("le modèle se charge, se compile sans erreur, et le jeu prend la main", async () => {
+  const page = await pageNeuve();
+  await attendreEditeur(page);
+  const texte = await texteEditeur(page);
+  assert.match(texte, /^-- "Informations sur le jeu"\.\r?\nLe titre du jeu est "Nouveau jeu"\./);
+  assert.equal(texte.split(/\r?\n/).length, 26, "25 lignes terminées par une fin de ligne");
+  assert.deepEqual(await violationsGraves(page), []);
+  await capturer(page, "onglet-scenario");
+
+  await page.keyboard.press("Control+Enter");
+  await page.getByText("Super ! Je pense que j’ai tout compris !").waitFor();
+  await page.locator("#txtCommande").waitFor({ state: "visible" });
+  await page.waitForFunction(() => document.activeElement?.id === "txtCommande");
+  assert.match(await page.locator("#taResultat").innerText(), /Nouveau jeu\s+Un jeu de Anonyme/);
+  assert.match(await page.locator(".barre-haut").innerText(), /Grivon\s+−\s+Nouveau jeu/);
+  assert.deepEqual(await violationsGraves(page), []);
+
+  await page.getByRole("button", { name: "Analyse" }).first().click();
+  assert.deepEqual(await violationsGraves(page), []);
+  await capturer(page, "onglet-analyse");
+  await page.getByRole("button", { name: "Aperçu" }).first().click();
+  await page.getByText("arrive bientôt").waitFor();
+  assert.deepEqual(await violationsGraves(page), []);
+  await capturer(page, "onglet-apercu");
+  verifierPropre(page);
+  await page.close();
+});
+
+test("les erreurs sont des liens vers leur ligne ; « sinon si » est corrigé avant l’analyse", async () => {
+  const page = await pageNeuve();
+  await attendreEditeur(page);
+  await remplacerTexteEditeur(
+    page,
+    'Le salon est un lieu.\n\nLa pomme mange le ver.\nsauter est une action.\nexécuter sauter:\n  si le joueur est dans le salon, dire "Hop".\n  Sinon Si la pomme est visible, dire "Non".\n  fin si.\n',
+  );
+  await compiler(page);
+  await page.getByText("Aïe ! Il y a quelque chose qui n'a pas fonctionné.").waitFor();
+  const lien = page.locator(".lien-erreur", { hasText: "00003" });
+  assert.match(await lien.innerText(), /^00003 : /);
+  assert.match(await texteEditeur(page), /  sinonsi la pomme/);
+
+  await lien.click();
+  await page.locator("#editeurAce .ligne-marquee").waitFor();
+  const curseur = await page.evaluate(() => document.querySelector("#editeurAce").env.editor.getCursorPosition());
+  assert.equal(curseur.row, 2, "le curseur est sur la ligne 3");
+  verifierPropre(page);
+  await page.close();
+});
+
+test("un scénario vide a son propre verdict", async () => {
+  const page = await pageNeuve();
+  await attendreEditeur(page);
+  await remplacerTexteEditeur(page, "   \n\n");
+  await compiler(page);
+  await page.getByText("Moi je veux bien mais il n’y a aucun texte à analyser dans votre scénario.").waitFor();
+  await page.getByText("Pssst! Il est possible de charger un exemple pour commencer.").waitFor();
+  assert.equal(await page.locator(".liste-erreurs").count(), 0);
+  verifierPropre(page);
+  await page.close();
+});
+
+test("/ex_lieux_01 charge l’exemple, l’adresse redevient « / », et l’actualisation retrouve le texte modifié", async () => {
+  const page = await pageNeuve("ex_lieux_01");
+  await page.waitForFunction(() => document.querySelector("#editeurAce")?.env?.editor.getValue().includes("Trois lieux"));
+  assert.equal(new URL(page.url()).pathname, "/");
+  await page.evaluate(() => {
+    const editeur = document.querySelector("#editeurAce").env.editor;
+    editeur.navigateFileEnd();
+    editeur.insert("\n-- ajouté par l’auteur");
+    editeur.blur();
+  });
+  await page.waitForTimeout(100);
+  await page.reload();
+  await page.waitForFunction(() => document.querySelector("#editeurAce")?.env?.editor.getValue().includes("ajouté par l’auteur"));
+
+  // Loading an example over a changed text asks first; declining keeps the text.
+  const questions = [];
+  page.once("dialog", (dialogue) => {
+    questions.push(dialogue.message());
+    dialogue.dismiss();
+  });
+  await page.goto(serveur.adresse + "ex_troll");
+  await attendreEditeur(page);
+  assert.match(questions[0] ?? "", /modifié/);
+  assert.match(await texteEditeur(page), /ajouté par l’auteur/);
+  verifierPropre(page);
+  await page.close();
+});
+
+test("un nom d’exemple inconnu laisse l’éditeur vide et le signale dans la console", async () => {
+  const page = await pageNeuve("..introuvable");
+  await page.waitForFunction(() => document.querySelector("#editeurAce")?.env?.editor !== undefined);
+  await page.waitForTimeout(300);
+  assert.equal(await texteEditeur(page), "");
+  verifierPropre(page, [/introuvable\.gvn/, /Fichier modèle pas trouvé/]);
+  await page.close();
+});
+
+test("/nb passe à la zone de texte simple et s’en souvient ; les préférences restent", async () => {
+  const page = await pageNeuve("nb");
+  await page.locator("#zoneScenario").waitFor();
+  await page.waitForFunction(() => document.querySelector("#zoneScenario").value.includes("Nouveau jeu"));
+  await page.goto(serveur.adresse);
+  await page.locator("#zoneScenario").waitFor();
+  await page.getByRole("button", { name: "Préférences" }).click();
+  await page.locator("#caseSansMiseEnForme").uncheck();
+  await attendreEditeur(page);
+
+  // Every theme: the editor takes its class, dark or light as announced.
+  const themes = await page.locator("#choixTheme option:not([disabled])").evaluateAll((options) => options.map((o) => o.value));
+  assert.equal(themes.length, 10);
+  for (const theme of themes) {
+    await page.selectOption("#choixTheme", theme);
+    const sombre = await page.evaluate((t) => {
+      const editeur = document.querySelector("#editeurAce");
+      return editeur.classList.contains(`ace-${t.replaceAll("_", "-")}`) && editeur.env.editor.renderer.theme.isDark;
+    }, theme);
+    assert.equal(sombre, ["ambiance", "dracula", "monokai", "solarized_dark", "vibrant_ink"].includes(theme), theme);
+  }
+  await page.selectOption("#choixTheme", "solarized_light");
+  await page.selectOption("#choixTaille", "22");
+  await page.locator("#caseSinonSi").uncheck();
+  await page.reload();
+  await attendreEditeur(page);
+  assert.equal(await page.evaluate(() => document.querySelector("#editeurAce").env.editor.getFontSize()), 22);
+  assert.ok(await page.locator("#editeurAce.ace-solarized-light").count());
+  const stockage = await page.evaluate(() => ({ ...localStorage }));
+  assert.deepEqual(
+    { theme: stockage.EditeurTheme, taille: stockage.EditeurTailleTexte, sinonSi: stockage.CorrigerSinonSi, nb: stockage.SansMiseEnForme },
+    { theme: "solarized_light", taille: "22", sinonSi: "0", nb: "0" },
+  );
+  verifierPropre(page);
+  await page.close();
+});
+
+test("Sauvegarder télécharge grivon.gvn ; un fichier qui n’est pas en UTF-8 est refusé sans rien perdre", async () => {
+  const page = await pageNeuve();
+  await attendreEditeur(page);
+  const [telechargement] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "Sauvegarder" }).click()]);
+  assert.equal(telechargement.suggestedFilename(), "grivon.gvn");
+  const chemin = join(tmpdir(), `grivon-telecharge-${process.pid}.gvn`);
+  await telechargement.saveAs(chemin);
+  assert.equal(readFileSync(chemin, "utf8"), await texteEditeur(page));
+
+  const latin1 = join(tmpdir(), `grivon-latin1-${process.pid}.gvn`);
+  writeFileSync(latin1, Buffer.from([0x4c, 0x27, 0xe9, 0x74, 0xe9, 0x2e]));
+  const avant = await texteEditeur(page);
+  const [choix] = await Promise.all([page.waitForEvent("filechooser"), page.getByRole("button", { name: "Charger un scénario existant" }).click()]);
+  await choix.setFiles(latin1);
+  await page.getByRole("alert").getByText("n’est pas un texte en UTF-8").waitFor();
+  assert.equal(await texteEditeur(page), avant);
+  verifierPropre(page);
+  await page.close();
+});

@@ -1,0 +1,125 @@
+// What every browser test needs: `grivon servir` on a free port, Debian's Chromium driven by
+// playwright-core with a fresh profile, and a page that fails the test on any console error or failed
+// request unless the test says it expects one.
+import { spawn } from "node:child_process";
+import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+export const RACINE_DEPOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+export const GRIVON = process.env.GRIVON ?? join(RACINE_DEPOT, "build/natif/grivon");
+export const ARTEFACTS = process.env.GRIVON_ARTEFACTS ?? join(RACINE_DEPOT, "build/artefacts-navigateur");
+const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
+
+export async function demarrerServeur() {
+  const processus = spawn(GRIVON, ["servir", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  const adresse = await new Promise((resoudre, rejeter) => {
+    let lu = "";
+    processus.stdout.on("data", (morceau) => {
+      lu += morceau;
+      const trouve = lu.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (trouve) resoudre(trouve[0]);
+    });
+    processus.on("exit", (code) => rejeter(new Error(`grivon servir s’est arrêté (code ${code}) : ${lu}`)));
+  });
+  return {
+    adresse,
+    arreter: () =>
+      new Promise((resoudre) => {
+        processus.removeAllListeners("exit");
+        processus.on("exit", resoudre);
+        processus.kill("SIGINT");
+      }),
+  };
+}
+
+// A browser with an empty profile of its own: local and session storage start empty.
+export async function ouvrirNavigateur() {
+  const profil = mkdtempSync(join(tmpdir(), "grivon-chromium-"));
+  const contexte = await chromium.launchPersistentContext(profil, {
+    executablePath: CHROMIUM,
+    headless: true,
+    acceptDownloads: true,
+    viewport: { width: 1280, height: 900 },
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
+  });
+  return {
+    contexte,
+    fermer: async () => {
+      await contexte.close();
+      rmSync(profil, { recursive: true, force: true });
+    },
+  };
+}
+
+// A page that records console errors and failed requests; `verifierPropre` fails on any not expected.
+export async function nouvellePage(contexte) {
+  const page = await contexte.newPage();
+  const problemes = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") problemes.push(`console : ${message.text()}`);
+  });
+  page.on("pageerror", (erreur) => problemes.push(`exception : ${erreur.message}`));
+  page.on("requestfailed", (requete) => problemes.push(`requête : ${requete.url()} ${requete.failure()?.errorText}`));
+  page.on("response", (reponse) => {
+    if (reponse.status() >= 400) problemes.push(`réponse ${reponse.status()} : ${reponse.url()}`);
+  });
+  page.problemes = problemes;
+  return page;
+}
+
+export function verifierPropre(page, attendus = []) {
+  const restants = page.problemes.filter((probleme) => !attendus.some((motif) => motif.test(probleme)));
+  if (restants.length > 0) throw new Error(`Problèmes dans la page :\n${restants.join("\n")}`);
+}
+
+// The editor is ready when Ace shows the scenario.
+export async function attendreEditeur(page) {
+  await page.waitForFunction(() => {
+    const editeur = document.querySelector("#editeurAce");
+    return editeur && editeur.env?.editor && editeur.env.editor.getValue().length > 0;
+  });
+}
+
+export function texteEditeur(page) {
+  return page.evaluate(() => document.querySelector("#editeurAce").env.editor.getValue());
+}
+
+export function remplacerTexteEditeur(page, texte) {
+  return page.evaluate((t) => {
+    const editeur = document.querySelector("#editeurAce").env.editor;
+    editeur.setValue(t, -1);
+    editeur.focus();
+  }, texte);
+}
+
+export async function capturer(page, nom) {
+  mkdirSync(ARTEFACTS, { recursive: true });
+  await page.screenshot({ path: join(ARTEFACTS, `${nom}.png`), fullPage: false });
+}
+
+export async function compiler(page) {
+  await page.getByRole("button", { name: "Analyser" }).click();
+  await page.getByRole("heading", { name: "Résultat de l’analyse" }).waitFor();
+}
+
+// The player: types a command and validates it with the Enter key.
+export async function jouer(page, commande) {
+  const ligne = page.locator("#txtCommande");
+  await ligne.fill(commande);
+  await ligne.press("Enter");
+}
+
+export function transcription(page) {
+  return page.locator("#taResultat").innerText();
+}

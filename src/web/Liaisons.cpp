@@ -1,0 +1,140 @@
+// The engine as the web page sees it: one compilation of the workspace, and one player per game.
+// This is the only file that knows Emscripten; everything it exposes is plain data or a thin class.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "commun/Console.hpp"
+#include "editeur/CompilationAtelier.hpp"
+#include "lecteur/Lecteur.hpp"
+#include "modele/ResultatCompilationJson.hpp"
+
+namespace grivon::web {
+
+using emscripten::val;
+
+namespace {
+
+// The engine's console messages go to the page's console, traces included (the page shows them only
+// when its developer tools ask for the verbose level).
+void versConsoleDuNavigateur(NiveauConsole niveau, std::string_view message) {
+  const char* methode = niveau == NiveauConsole::erreur         ? "error"
+                        : niveau == NiveauConsole::avertissement ? "warn"
+                                                                 : "debug";
+  val::global("console").call<void>(methode, std::string(message));
+}
+
+val texteOuNull(const std::optional<std::string>& texte) { return texte ? val(*texte) : val::null(); }
+
+}  // namespace
+
+// One compilation of the workspace: the compiled world, its messages and the game generated from it.
+class Compilation {
+ public:
+  Compilation(const std::string& scenario, const val& bibliotheque)
+      : atelier_(compilerDansAtelier(scenario, bibliotheque.isString()
+                                                   ? std::optional<std::string>(bibliotheque.as<std::string>())
+                                                   : std::nullopt)) {}
+
+  // The messages as records {ligne, texte}; ligne is 0 when the message names no line.
+  val messages() const {
+    val liste = val::array();
+    for (const MessageCompilation& message : atelier_->messages) {
+      val enregistrement = val::object();
+      enregistrement.set("ligne", message.ligne);
+      enregistrement.set("texte", message.texte);
+      liste.call<void>("push", enregistrement);
+    }
+    return liste;
+  }
+
+  int nombreDeLieux() const { return static_cast<int>(atelier_->resultat.monde.lieux.size()); }
+  val titreJeu() const { return texteOuNull(atelier_->jeu->titre); }
+  // The sorted actions, as "infinitif ceci cela" summaries in the order the game receives them.
+  val actions() const {
+    val liste = val::array();
+    for (const Action& action : atelier_->resultat.actions) {
+      val resume = val::object();
+      resume.set("infinitif", action.infinitif);
+      resume.set("ceci", action.ceci);
+      resume.set("cela", action.cela);
+      liste.call<void>("push", resume);
+    }
+    return liste;
+  }
+  // The whole compiled world as one JSON document (what `grivon analyser --json` writes).
+  std::string mondeJson() const { return resultatCompilationVersJson(atelier_->resultat).dump(); }
+
+  Jeu& jeu() { return *atelier_->jeu; }
+
+ private:
+  std::unique_ptr<CompilationAtelier> atelier_;
+};
+
+// The player of one game at a time. The page sends it the events of its controls and renders `etat()`.
+// The compilation whose game is played must outlive the player, or be replaced in it first.
+class LecteurWeb {
+ public:
+  LecteurWeb(bool verbeux, bool debogueur) : lecteur_(verbeux, debogueur) {}
+
+  void changerJeu(Compilation* compilation) { lecteur_.changerJeu(compilation ? &compilation->jeu() : nullptr); }
+
+  val etat() const {
+    const EtatLecteur& etat = lecteur_.etat();
+    val resultat = val::object();
+    resultat.set("sortieJoueur", etat.sortieJoueur);
+    resultat.set("commande", etat.commande);
+    resultat.set("indication", std::string(lecteur_.texteIndication()));
+    resultat.set("sortieEnAttente", lecteur_.sortieEnAttente());
+    resultat.set("commandeEnCours", etat.commandeEnCours);
+    resultat.set("actionsDifferees", !lecteur_.actionsDifferees().empty());
+    resultat.set("jeuTermine", lecteur_.jeu() != nullptr && lecteur_.jeu()->termine);
+    return resultat;
+  }
+
+  void setCommande(const std::string& commande) { lecteur_.setCommande(commande); }
+  void onKeyDownEnter() { lecteur_.onKeyDownEnter(); }
+  bool onKeyDown() { return lecteur_.onKeyDown(); }
+  bool onClickValidate() { return lecteur_.onClickValidate(); }
+  void onKeyDownArrowUp() { lecteur_.onKeyDownArrowUp(); }
+  void onKeyDownArrowDown() { lecteur_.onKeyDownArrowDown(); }
+  void onKeyDownTab() { lecteur_.onKeyDownTab(); }
+  void setAutoCommandes(const std::string& texte) { lecteur_.setAutoCommandes(texte); }
+  bool executerActionsDifferees() { return lecteur_.executerActionsDifferees(); }
+
+ private:
+  Lecteur lecteur_;
+};
+
+}  // namespace grivon::web
+
+EMSCRIPTEN_BINDINGS(grivon) {
+  using namespace grivon::web;
+  grivon::console::definirSortie(versConsoleDuNavigateur);
+
+  emscripten::class_<Compilation>("Compilation")
+      .constructor<const std::string&, const emscripten::val&>()
+      .function("messages", &Compilation::messages)
+      .function("nombreDeLieux", &Compilation::nombreDeLieux)
+      .function("titreJeu", &Compilation::titreJeu)
+      .function("actions", &Compilation::actions)
+      .function("mondeJson", &Compilation::mondeJson);
+
+  emscripten::class_<LecteurWeb>("Lecteur")
+      .constructor<bool, bool>()
+      .function("changerJeu", &LecteurWeb::changerJeu, emscripten::allow_raw_pointers())
+      .function("etat", &LecteurWeb::etat)
+      .function("setCommande", &LecteurWeb::setCommande)
+      .function("onKeyDownEnter", &LecteurWeb::onKeyDownEnter)
+      .function("onKeyDown", &LecteurWeb::onKeyDown)
+      .function("onClickValidate", &LecteurWeb::onClickValidate)
+      .function("onKeyDownArrowUp", &LecteurWeb::onKeyDownArrowUp)
+      .function("onKeyDownArrowDown", &LecteurWeb::onKeyDownArrowDown)
+      .function("onKeyDownTab", &LecteurWeb::onKeyDownTab)
+      .function("setAutoCommandes", &LecteurWeb::setAutoCommandes)
+      .function("executerActionsDifferees", &LecteurWeb::executerActionsDifferees);
+}
