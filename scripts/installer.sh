@@ -9,7 +9,7 @@ Usage : scripts/installer.sh [--help]
 
 Installe (apt-get, en root ou via sudo) ce qui manque parmi les paquets
 nécessaires : compilateur, CMake, Ninja, PCRE2, nlohmann-json, zstd, libedit,
-GoogleTest, Google Benchmark, Emscripten, Node.js, dpkg-dev, etc.
+GoogleTest, Google Benchmark, Emscripten, Node.js, cpp-httplib, Chromium, etc.
 Si tout est déjà présent, apt n'est pas appelé.
 AIDE
 }
@@ -25,7 +25,7 @@ PAQUETS=(
   libpcre2-dev nlohmann-json3-dev libzstd-dev libedit-dev
   googletest libgtest-dev libbenchmark-dev
   emscripten nodejs
-  libcpp-httplib-dev chromium
+  libcpp-httplib-dev chromium curl
   ca-certificates dpkg-dev gzip
 )
 

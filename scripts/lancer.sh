@@ -1,57 +1,47 @@
 #!/usr/bin/env bash
-# La commande de lancement de Grivon : installe les dépendances, construit la commande
-# grivon (build/natif) et analyse un scénario.
+# La commande de lancement de Grivon : installe les dépendances, construit le moteur WebAssembly,
+# l'interface et la commande grivon, puis sert l'atelier à un navigateur (grivon servir).
 set -euo pipefail
 
 usage() {
   cat <<'AIDE'
-Usage : scripts/lancer.sh [--help] [FICHIER.gvn]
+Usage : scripts/lancer.sh [--help] [--port N]
 
-Construit grivon puis lance « grivon analyser FICHIER.gvn ».
-Sans fichier : ressources/modeles/nouveau.gvn s'il existe,
-sinon l'exemple ressources/exemples/demo.gvn.
-Le code de sortie est celui de grivon (1 si le scénario contient des erreurs).
+Installe ce qui manque, construit l'atelier (moteur WebAssembly, interface, commande
+grivon) puis lance « grivon servir » : ouvrez dans un navigateur l'adresse affichée
+(par défaut http://127.0.0.1:8080/). Ctrl+C arrête le serveur.
 AIDE
 }
 
-FICHIER=""
-for arg in "$@"; do
-  case "$arg" in
+PORT=8080
+while (($# > 0)); do
+  case "$1" in
     -h | --help) usage; exit 0 ;;
-    -*) echo "Option inconnue : $arg" >&2; usage >&2; exit 2 ;;
-    *)
-      if [[ -n "$FICHIER" ]]; then
-        echo "Un seul fichier à la fois." >&2
-        exit 2
-      fi
-      FICHIER=$arg
+    --port)
+      if (($# < 2)); then echo "Il manque le numéro de port après --port." >&2; exit 2; fi
+      PORT=$2
+      shift
       ;;
+    *) echo "Option inconnue : $1" >&2; usage >&2; exit 2 ;;
   esac
+  shift
 done
 
 RACINE=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-
-if [[ -z "$FICHIER" ]]; then
-  if [[ -f "$RACINE/ressources/modeles/nouveau.gvn" ]]; then
-    FICHIER="$RACINE/ressources/modeles/nouveau.gvn"
-  else
-    FICHIER="$RACINE/ressources/exemples/demo.gvn"
-  fi
-fi
-if [[ ! -f "$FICHIER" ]]; then
-  echo "Fichier introuvable : $FICHIER" >&2
-  exit 2
-fi
+cd "$RACINE"
 
 echo "==> Installation des dépendances"
-"$RACINE/scripts/installer.sh"
+scripts/installer.sh
+echo "==> PCRE2 pour WebAssembly (build/pcre2-wasm)"
+scripts/pcre2-wasm.sh
+scripts/construire-interface.sh
 
 echo "==> Construction de grivon (build/natif)"
-if [[ ! -f "$RACINE/build/natif/CMakeCache.txt" ]]; then
+if [[ ! -f build/natif/CMakeCache.txt ]]; then
   # Les tests ne sont pas nécessaires pour lancer ; scripts/tester.sh les active.
-  cmake -S "$RACINE" -B "$RACINE/build/natif" -G Ninja -DGRIVON_TESTS=OFF >/dev/null
+  cmake -S . -B build/natif -G Ninja -DGRIVON_TESTS=OFF >/dev/null
 fi
-cmake --build "$RACINE/build/natif" --target grivon -j 2
+cmake --build build/natif --target grivon -j 2
 
-echo "==> grivon analyser $FICHIER"
-exec "$RACINE/build/natif/grivon" analyser "$FICHIER"
+echo "==> grivon servir --port $PORT"
+exec build/natif/grivon servir --port "$PORT"

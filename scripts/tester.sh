@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # La commande de test de Grivon : installe les dépendances, construit PCRE2 pour
-# WebAssembly, construit le projet natif (build/natif) et WebAssembly (build/wasm),
-# puis lance tous les tests des deux constructions avec CTest.
+# WebAssembly, le moteur WebAssembly et l'interface, le projet natif (build/natif) et
+# WebAssembly (build/wasm), puis lance tous les tests des deux constructions avec CTest
+# (les tests de l'atelier dans Chromium font partie des tests natifs).
 set -euo pipefail
 
 usage() {
   cat <<'AIDE'
 Usage : scripts/tester.sh [--help] [--natif | --wasm]
 
-Sans option : installation, construction native et WebAssembly, puis tous les tests.
-  --natif   seulement la construction native et ses tests
+Sans option : installation, construction native et WebAssembly, puis tous les tests
+(dont ceux de l'atelier dans Chromium, avec la construction native).
+  --natif   seulement la construction native et ses tests (le moteur WebAssembly de la
+            page et l'interface sont construits aussi : la construction native les sert)
   --wasm    seulement la construction WebAssembly et ses tests
 Le code de sortie est non nul si une construction ou un test échoue.
 AIDE
@@ -47,10 +50,22 @@ t=$SECONDS
 scripts/installer.sh
 duree "$t"
 
+etape "PCRE2 pour WebAssembly (build/pcre2-wasm)"
+t=$SECONDS
+scripts/pcre2-wasm.sh
+duree "$t"
+
+# La construction native range l'interface dans sa table de ressources, et l'interface embarque le
+# moteur construit en WebAssembly : le moteur de la page et l'interface passent d'abord.
 if ((WASM)); then
-  etape "PCRE2 pour WebAssembly (build/pcre2-wasm)"
+  etape "Configuration WebAssembly (build/wasm)"
+  emcmake cmake -S . -B build/wasm -G Ninja -DGRIVON_TESTS=ON >build/configuration-wasm.log 2>&1 \
+    || { cat build/configuration-wasm.log >&2; exit 1; }
+fi
+if ((NATIF)); then
+  etape "Moteur WebAssembly et interface"
   t=$SECONDS
-  scripts/pcre2-wasm.sh
+  scripts/construire-interface.sh
   duree "$t"
 fi
 
@@ -66,8 +81,6 @@ fi
 if ((WASM)); then
   etape "Construction WebAssembly (build/wasm)"
   t=$SECONDS
-  emcmake cmake -S . -B build/wasm -G Ninja -DGRIVON_TESTS=ON >build/configuration-wasm.log 2>&1 \
-    || { cat build/configuration-wasm.log >&2; exit 1; }
   cmake --build build/wasm -j "$TACHES"
   duree "$t"
 fi

@@ -159,7 +159,15 @@ export class AppEditeur extends LitElement {
     if (chargeFrais) marquerReference(texte);
     this.chargementFichierEnCours = false;
     this.editeur?.setValue(texte, -1);
+    this.marquerEditeurPret();
     this.onMajSections();
+  }
+
+  // The first time the editor shows a scenario, in the page's performance timeline.
+  private marquerEditeurPret(): void {
+    if (this.editeur && this.codeSource !== "" && performance.getEntriesByName("grivon:editeur-pret").length === 0) {
+      performance.mark("grivon:editeur-pret");
+    }
   }
 
   private get texteActuel(): string {
@@ -223,7 +231,10 @@ export class AppEditeur extends LitElement {
         }
       }
       const [moteur, bibliotheque] = await Promise.all([chargerMoteur(), this.lireBibliotheque()]);
+      // Timed in the page's performance timeline, where the developer tools and the benchmarks read it.
+      performance.mark("grivon:compilation-debut");
       const compilation = new moteur.Compilation(this.codeSource, bibliotheque);
+      performance.measure("grivon:compilation", "grivon:compilation-debut");
       const precedente = this.compilation;
       this.compilation = compilation;
       this.messages = compilation.messages();
@@ -236,6 +247,7 @@ export class AppEditeur extends LitElement {
     } finally {
       this.compilationEnCours = false;
       this.compilationTerminee = true;
+      performance.mark("grivon:analyse-terminee");
     }
   }
 
@@ -387,6 +399,7 @@ export class AppEditeur extends LitElement {
     this.editeur?.destroy();
     this.editeur = creerEditeur(conteneur, this.theme, this.tailleTexte);
     this.editeur.setValue(this.codeSource, -1);
+    this.marquerEditeurPret();
     this.editeur.on("blur", () => this.onCodeFocusOut());
     this.editeur.on("change", () => {
       if (this.editeur) effacerMarqueLigne(this.editeur);
@@ -601,6 +614,7 @@ export class AppEditeur extends LitElement {
     const titre = this.compilation?.titreJeu();
     return html`
       <header class="barre-haut">
+        <h1 class="visually-hidden">Grivon − Créer</h1>
         <a class="marque" href="/">
           <img src="./assets/tower_50px.png" width="30" height="30" alt="" />
           <span> Grivon </span>${titre ? html`<span> − ${titre}</span>` : nothing}

@@ -59,17 +59,17 @@ test("le modèle se charge, se compile sans erreur, et le jeu prend la main", as
   await capturer(page, "onglet-scenario");
 
   await page.keyboard.press("Control+Enter");
-  await page.getByText("Super ! Je pense que j’ai tout compris !").waitFor();
   await page.locator("#txtCommande").waitFor({ state: "visible" });
   await page.waitForFunction(() => document.activeElement?.id === "txtCommande");
   assert.match(await page.locator("#taResultat").innerText(), /Nouveau jeu\s+Un jeu de Anonyme/);
   assert.match(await page.locator(".barre-haut").innerText(), /Grivon\s+−\s+Nouveau jeu/);
   assert.deepEqual(await violationsGraves(page), []);
 
-  await page.getByRole("button", { name: "Analyse" }).first().click();
+  await page.getByRole("button", { name: "Analyse", exact: true }).click();
+  await page.getByText("Super ! Je pense que j’ai tout compris !").waitFor();
   assert.deepEqual(await violationsGraves(page), []);
   await capturer(page, "onglet-analyse");
-  await page.getByRole("button", { name: "Aperçu" }).first().click();
+  await page.getByRole("button", { name: "Aperçu", exact: true }).first().click();
   await page.getByText("arrive bientôt").waitFor();
   assert.deepEqual(await violationsGraves(page), []);
   await capturer(page, "onglet-apercu");
@@ -143,7 +143,7 @@ test("un nom d’exemple inconnu laisse l’éditeur vide et le signale dans la 
   await page.waitForFunction(() => document.querySelector("#editeurAce")?.env?.editor !== undefined);
   await page.waitForTimeout(300);
   assert.equal(await texteEditeur(page), "");
-  verifierPropre(page, [/introuvable\.gvn/, /Fichier modèle pas trouvé/]);
+  verifierPropre(page, [/introuvable\.gvn/, /Fichier modèle pas trouvé/, /status of 404/]);
   await page.close();
 });
 

@@ -53,7 +53,7 @@ test("une partie : en-tête, historique, complétion, pause, écran effacé, fin
   await page.waitForFunction(() => document.activeElement?.id === "txtCommande");
 
   await jouer(page, "regarder");
-  assert.match(await transcription(page), /> regarder\s+cabane\s+Une cabane en bois/);
+  assert.match(await transcription(page), /> regarder\s+La cabane\s+Une cabane en bois/);
 
   // History: the newest command first, then older ones; the down arrow comes back to an empty line.
   await jouer(page, "prendre la clé");

@@ -70,7 +70,11 @@ export async function nouvellePage(contexte) {
     if (message.type() === "error") problemes.push(`console : ${message.text()}`);
   });
   page.on("pageerror", (erreur) => problemes.push(`exception : ${erreur.message}`));
-  page.on("requestfailed", (requete) => problemes.push(`requête : ${requete.url()} ${requete.failure()?.errorText}`));
+  page.on("requestfailed", (requete) => {
+    // A request cut short by the test's own navigation (a reload) is not a fault of the page.
+    const erreur = requete.failure()?.errorText ?? "";
+    if (erreur !== "net::ERR_ABORTED") problemes.push(`requête : ${requete.url()} ${erreur}`);
+  });
   page.on("response", (reponse) => {
     if (reponse.status() >= 400) problemes.push(`réponse ${reponse.status()} : ${reponse.url()}`);
   });
@@ -108,9 +112,13 @@ export async function capturer(page, nom) {
   await page.screenshot({ path: join(ARTEFACTS, `${nom}.png`), fullPage: false });
 }
 
+// Compiles with the button and waits for the verdict (shown in the tab "Analyse", which gives way to the
+// game's tab when there is no error).
 export async function compiler(page) {
+  const analyses = () => performance.getEntriesByName("grivon:analyse-terminee").length;
+  const avant = await page.evaluate(analyses);
   await page.getByRole("button", { name: "Analyser" }).click();
-  await page.getByRole("heading", { name: "Résultat de l’analyse" }).waitFor();
+  await page.waitForFunction(`(${analyses})() > ${avant}`);
 }
 
 // The player: types a command and validates it with the Enter key.
@@ -120,6 +128,7 @@ export async function jouer(page, commande) {
   await ligne.press("Enter");
 }
 
-export function transcription(page) {
-  return page.locator("#taResultat").innerText();
+// The transcript as text, its narrow and no-break spaces read as plain spaces.
+export async function transcription(page) {
+  return (await page.locator("#taResultat").innerText()).replace(/[\u00a0\u202f]/g, " ");
 }

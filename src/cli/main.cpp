@@ -5,6 +5,9 @@
 
 #include "cli/CommandeAnalyser.hpp"
 #include "cli/CommandeJouer.hpp"
+#ifdef GRIVON_SERVIR
+#include "cli/CommandeServir.hpp"
+#endif
 #include "commun/Console.hpp"
 
 namespace {
@@ -17,6 +20,9 @@ constexpr std::string_view aideGenerale =
     "Commandes :\n"
     "  analyser FICHIER.gvn   compile un scénario et affiche ses erreurs\n"
     "  jouer FICHIER.gvn      compile un scénario et fait jouer le jeu dans le terminal\n"
+#ifdef GRIVON_SERVIR
+    "  servir [--port N]      sert l’atelier à un navigateur sur 127.0.0.1\n"
+#endif
     "\n"
     "grivon COMMANDE --help donne l’aide d’une commande.\n";
 
@@ -44,6 +50,9 @@ int main(int argc, char** argv) {
   const std::span<const std::string_view> suite(arguments.data() + 1, arguments.size() - 1);
   if (commande == "analyser") return grivon::cli::commandeAnalyser(suite, argv[0]);
   if (commande == "jouer") return grivon::cli::commandeJouer(suite, argv[0]);
+#ifdef GRIVON_SERVIR
+  if (commande == "servir") return grivon::cli::commandeServir(suite);
+#endif
 
   std::cerr << "grivon : commande inconnue « " << commande << " ».\n\n" << aideGenerale;
   return 2;

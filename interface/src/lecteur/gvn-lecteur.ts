@@ -120,7 +120,10 @@ export class GvnLecteur extends LitElement {
     lecteur.setCommande((evenement.target as HTMLInputElement).value);
     switch (evenement.key) {
       case "Enter":
+        // Timed in the page's performance timeline, where the developer tools and the benchmarks read it.
+        performance.mark("grivon:tour-debut");
         lecteur.onKeyDownEnter();
+        performance.measure("grivon:tour", "grivon:tour-debut");
         break;
       case "Tab": {
         // A completion keeps the focus on the line; with nothing to complete the key moves the focus as
