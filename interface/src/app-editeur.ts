@@ -465,7 +465,7 @@ export class AppEditeur extends LitElement {
         : nothing}
       ${this.tab === "scenario"
         ? html`<hr />
-            ${this.boutonCommande("fa-solid fa-wand-magic", "Analyser", "Anaylser", () => void this.onCompiler())}
+            ${this.boutonCommande("fa-solid fa-wand-magic", "Analyser", "Analyser", () => void this.onCompiler())}
             ${this.boutonCommande("fa-regular fa-floppy-disk", "Sauvegarder", "Sauvegarder", () => this.onSauvegarderSous())}
             <a
               class="btn btn-outline-secondary bouton-colonne"

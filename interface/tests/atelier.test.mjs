@@ -203,3 +203,39 @@ test("Sauvegarder télécharge grivon.gvn ; un fichier qui n’est pas en UTF-8 
   verifierPropre(page);
   await page.close();
 });
+
+test("sans la bibliothèque des commandes de base, l’analyse le dit elle-même", async () => {
+  const page = await nouvellePage(navigateur.contexte);
+  await page.route("**/assets/modeles/commandes.gvn", (route) => route.fulfill({ status: 404, body: "" }));
+  await page.goto(serveur.adresse);
+  await attendreEditeur(page);
+  await compiler(page);
+  await page.getByRole("button", { name: "Analyse", exact: true }).click();
+  const liste = page.locator(".liste-erreurs");
+  await liste.getByText("Le fichier « assets/modeles/commandes.gvn » n’a pas été trouvé.").waitFor();
+  assert.equal(await liste.locator(".lien-erreur", { hasText: "commandes.gvn" }).count(), 0, "aucune ligne où mener");
+  verifierPropre(page, [/commandes\.gvn/, /status of 404/]);
+  await page.close();
+});
+
+test("au clavier : Échap quitte l’éditeur et Tab passe à la suite ; un texte trop long pour la session est signalé", async () => {
+  const page = await pageNeuve();
+  await attendreEditeur(page);
+  await page.locator("#editeurAce .ace_content").click();
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("Tab");
+  const dansEditeur = await page.evaluate(() => document.querySelector("#editeurAce").contains(document.activeElement));
+  const focus = await page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.tagName);
+  assert.equal(dansEditeur, false, `le focus est resté dans l’éditeur (${focus})`);
+
+  // About 12 MB of text: more than the session storage keeps.
+  await page.evaluate(() => {
+    const editeur = document.querySelector("#editeurAce").env.editor;
+    editeur.setValue("-- une ligne de commentaire assez longue pour remplir vite\n".repeat(110000), -1);
+  });
+  await page.locator("#editeurAce .ace_content").click();
+  await page.locator(".pied-de-page").click();
+  await page.getByRole("alert").getByText("trop long pour être gardé par le navigateur").waitFor();
+  verifierPropre(page);
+  await page.close();
+});

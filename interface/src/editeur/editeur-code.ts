@@ -20,13 +20,25 @@ export const THEMES = [...THEMES_CLAIRS, ...THEMES_FONCES];
 
 export type Editeur = ace.Ace.Editor;
 
+// What the editor says to screen readers, in French. Escape leaves the text so that Tab moves on through
+// the page; Enter comes back to writing.
+ace.config.setMessages({
+  "text-input.aria-label": "Scénario, ligne $0",
+  "text-input.aria-roledescription": "éditeur",
+  "editor.scroller.aria-roledescription": "éditeur",
+  "editor.scroller.aria-label": "Scénario : Entrée pour écrire, Échap pour sortir",
+  "editor.gutter.aria-roledescription": "marge de l’éditeur",
+  "editor.gutter.aria-label": "Numéros de ligne : Entrée pour les parcourir avec les flèches, Échap pour sortir",
+  "gutter.code-folding.range.aria-label": "Replier ou déplier les lignes $0 à $1",
+  "gutter.code-folding.closed.aria-label": "Déplier les lignes $0 à $1",
+  "gutter.code-folding.open.aria-label": "Replier la ligne $0",
+});
+
 
 export function creerEditeur(conteneur: HTMLElement, theme: string, tailleTexte: number): Editeur {
   const editeur = ace.edit(conteneur, {
     mode: new ModeGrivon() as unknown as ace.Ace.SyntaxMode,
     theme: `ace/theme/${THEMES.includes(theme) ? theme : "monokai"}`,
-    minLines: 80,
-    maxLines: Infinity,
     readOnly: false,
     tabSize: 2,
     useSoftTabs: true,
@@ -37,10 +49,10 @@ export function creerEditeur(conteneur: HTMLElement, theme: string, tailleTexte:
     hScrollBarAlwaysVisible: false,
     wrap: true,
     useWorker: false,
+    enableKeyboardAccessibility: true,
   });
   const saisie = editeur.textInput.getElement() as HTMLTextAreaElement;
   saisie.spellcheck = true;
-  saisie.setAttribute("aria-label", "Scénario");
   return editeur;
 }
 
