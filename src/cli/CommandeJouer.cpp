@@ -16,6 +16,7 @@
 #include "cli/RenduTerminal.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/Compilateur.hpp"
+#include "editeur/CompilationAtelier.hpp"
 #include "generateur/Generateur.hpp"
 #include "lecteur/Lecteur.hpp"
 #include "moteur/Commandeur.hpp"
@@ -236,8 +237,10 @@ int commandeJouer(std::span<const std::string_view> arguments, const char* argv0
     if (!solution) return 2;
   }
 
-  const ResultatCompilation resultat = Compilateur::analyserScenario(
+  ResultatCompilation resultat = Compilateur::analyserScenario(
       *scenario, options.verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
+  // The same order of actions as in the workspace, so that a game plays alike in both.
+  trierActions(resultat.actions);
   for (const std::string& erreur : resultat.erreurs) std::cerr << erreur << '\n';
   if (resultat.monde.lieux.empty()) {
     std::cerr << "grivon jouer : le scénario « " << options.scenario << " » ne déclare aucun lieu : rien à jouer.\n";
