@@ -34,7 +34,7 @@ const CHEMIN_COMMANDES = "assets/modeles/commandes.gvn";
 const DELAI_EDITEUR_MS = 200;
 const QUESTION_REMPLACER =
   "Votre scénario a été modifié depuis son chargement ou sa dernière sauvegarde.\n\n" +
-  "Le remplacer quand même ? Les modifications seront perdues.";
+  "Le remplacer quand même\u202f? Les modifications seront perdues.";
 
 export class AppEditeur extends LitElement {
   static properties = {
@@ -54,6 +54,7 @@ export class AppEditeur extends LitElement {
     corrigerSinonSi: { state: true },
     sansMiseEnForme: { state: true },
     alerte: { state: true },
+    information: { state: true },
   };
 
   declare fichier: string | null;
@@ -72,6 +73,7 @@ export class AppEditeur extends LitElement {
   declare corrigerSinonSi: boolean;
   declare sansMiseEnForme: boolean;
   declare alerte: string | null;
+  declare information: string | null;
 
   private editeur: Editeur | null = null;
   private bibliotheque: string | null = null;
@@ -91,6 +93,7 @@ export class AppEditeur extends LitElement {
     this.afficherPreferences = false;
     this.afficherSections = false;
     this.alerte = null;
+    this.information = null;
     const preferences = lirePreferences();
     this.theme = preferences.theme;
     this.tailleTexte = preferences.tailleTexte;
@@ -237,13 +240,14 @@ export class AppEditeur extends LitElement {
       performance.measure("grivon:compilation", "grivon:compilation-debut");
       const precedente = this.compilation;
       this.compilation = compilation;
+      this.information = null;
       this.messages = compilation.messages();
       this.lecteur?.changerJeu(moteur, compilation);
       precedente?.delete();
       if (this.messages.length === 0) this.showTab("jeu");
     } catch (erreur) {
       console.error("onCompiler:", erreur);
-      this.alerte = "Le moteur de Grivon n’a pas pu être chargé : actualisez la page pour réessayer.";
+      this.alerte = "Le moteur de Grivon n’a pas pu être chargé\u202f: actualisez la page pour réessayer.";
     } finally {
       this.compilationEnCours = false;
       this.compilationTerminee = true;
@@ -300,8 +304,12 @@ export class AppEditeur extends LitElement {
         this.alerte = null;
       } else if (nom.endsWith(".sol")) {
         const texte = await lireFichierTexte(fichier);
-        this.lecteur?.setAutoCommandes(texte);
+        await this.lecteur?.setAutoCommandes(texte);
         this.alerte = null;
+        // Without a game the player's own notice is not in view yet.
+        this.information = this.compilation
+          ? null
+          : `Fichier solution «\u202f${fichier.name}\u202f» chargé\u202f: après l’analyse du scénario, tapez «\u202ftriche\u202f» ou «\u202ftriche auto\u202f» dans le jeu.`;
       }
     } catch (erreur) {
       if (!(erreur instanceof ErreurFichier)) throw erreur;
@@ -648,6 +656,12 @@ export class AppEditeur extends LitElement {
                 <button type="button" class="btn-close" aria-label="Fermer l’avertissement" @click=${() => (this.alerte = null)}></button>
               </div>`
             : nothing}
+          ${this.information
+            ? html`<div class="alert alert-info d-flex" role="status">
+                <span class="flex-grow-1">${this.information}</span>
+                <button type="button" class="btn-close" aria-label="Fermer l’information" @click=${() => (this.information = null)}></button>
+              </div>`
+            : nothing}
           <section ?hidden=${this.tab !== "scenario"} aria-label="Scénario">${this.ongletScenario()}</section>
           <section ?hidden=${this.tab !== "analyse"} aria-label="Analyse" aria-live="polite">${this.ongletAnalyse()}</section>
           <section ?hidden=${this.tab !== "jeu"} class="onglet-jeu" aria-label="Jeu">
@@ -665,7 +679,7 @@ export class AppEditeur extends LitElement {
 }
 
 const MESSAGE_SESSION_PLEINE =
-  "Votre scénario est trop long pour être gardé par le navigateur pendant cette session : " +
+  "Votre scénario est trop long pour être gardé par le navigateur pendant cette session\u202f: " +
   "il ne sera pas retrouvé si vous actualisez la page. Sauvegardez-le (bouton «\u202fSauvegarder\u202f»).";
 
 customElements.define("app-editeur", AppEditeur);

@@ -2,7 +2,7 @@
 // completion, pauses, replays) is the engine's Lecteur; this element only forwards the events of its
 // controls and renders the state that comes back.
 import { LitElement, html, nothing } from "lit";
-import type { Compilation, EtatLecteur, Lecteur, Moteur } from "../moteur/moteur";
+import { chargerMoteur, type Compilation, type EtatLecteur, type Lecteur, type Moteur } from "../moteur/moteur";
 import { majTranscription } from "./transcription";
 
 const DELAI_DIFFERE_MS = 100;
@@ -41,20 +41,26 @@ export class GvnLecteur extends LitElement {
   // A new game starts the view over. The compilation whose game is played must stay alive until the next
   // call: the caller deletes the previous one only after this returns.
   changerJeu(moteur: Moteur, compilation: Compilation | null): void {
+    const lecteur = this.lecteurDe(moteur);
+    if (!compilation) console.log("Lecteur: Pas de jeu chargé.");
+    lecteur.changerJeu(compilation);
+    this.apresEvenement();
+  }
+
+  // A solution opened before any compilation waits in the player for the first game.
+  async setAutoCommandes(texte: string): Promise<void> {
+    const lecteur = this.lecteur ?? this.lecteurDe(await chargerMoteur());
+    lecteur.setAutoCommandes(texte);
+    this.apresEvenement();
+  }
+
+  private lecteurDe(moteur: Moteur): Lecteur {
     if (!this.lecteur || this.moteur !== moteur) {
       this.lecteur?.delete();
       this.moteur = moteur;
       this.lecteur = new moteur.Lecteur(false, this.debogueur);
     }
-    if (!compilation) console.log("Lecteur: Pas de jeu chargé.");
-    this.lecteur.changerJeu(compilation);
-    this.apresEvenement();
-  }
-
-  setAutoCommandes(texte: string): void {
-    if (!this.lecteur) return;
-    this.lecteur.setAutoCommandes(texte);
-    this.apresEvenement();
+    return this.lecteur;
   }
 
   focusCommande(): void {

@@ -9,7 +9,7 @@ export async function lireFichierTexte(fichier: Blob & { name: string }): Promis
     return new TextDecoder("utf-8", { fatal: true }).decode(octets);
   } catch {
     throw new ErreurFichier(
-      `Le fichier « ${fichier.name} » n’est pas un texte en UTF-8 : il n’a pas été chargé et votre scénario est resté tel quel.`,
+      `Le fichier «\u202f${fichier.name}\u202f» n’est pas un texte en UTF-8\u202f: il n’a pas été chargé et votre scénario est resté tel quel.`,
     );
   }
 }
