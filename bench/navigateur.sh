@@ -52,7 +52,8 @@ command -v node >/dev/null || echouer "node est introuvable."
 [[ -d interface/node_modules/playwright-core ]] \
   || echouer "playwright-core manque : lancez « npm ci » dans interface/ (ou scripts/construire-interface.sh)."
 CHROMIUM=${CHROMIUM:-/usr/bin/chromium}
-[[ -x "$CHROMIUM" ]] || echouer "Chromium est introuvable ($CHROMIUM) : installez le paquet chromium ou donnez CHROMIUM."
+[[ -x "$CHROMIUM" ]] \
+  || echouer "Chromium est introuvable ($CHROMIUM) : installez le paquet chromium ou donnez CHROMIUM."
 
 if ((CONSTRUIRE)); then
   scripts/construire-interface.sh

@@ -93,7 +93,9 @@ function relatif(chemin) {
 function lireArguments(argv) {
   const options = { adresse: null, chargements: 5, compilations: 15, tours: 50, json: false, aide: false };
   const entier = (nom, valeur) => {
-    if (valeur === undefined || !/^[1-9][0-9]*$/.test(valeur)) throw new ErreurAppel(`${nom} attend un entier positif.`);
+    if (valeur === undefined || !/^[1-9][0-9]*$/.test(valeur)) {
+      throw new ErreurAppel(`${nom} attend un entier positif.`);
+    }
     return Number(valeur);
   };
   for (let i = 0; i < argv.length; i++) {
@@ -140,9 +142,14 @@ function mediane(valeurs) {
   return tries.length % 2 ? tries[milieu] : (tries[milieu - 1] + tries[milieu]) / 2;
 }
 
-function resume(valeurs) {
-  if (valeurs.length === 0) return null;
-  return { mediane: mediane(valeurs), min: Math.min(...valeurs), max: Math.max(...valeurs), n: valeurs.length, valeurs };
+// Page clocks give tenths of a millisecond: three decimals keep everything and drop the float noise.
+const arrondir = (valeur) => Math.round(valeur * 1000) / 1000;
+
+function resume(mesurees) {
+  if (mesurees.length === 0) return null;
+  const valeurs = mesurees.map(arrondir);
+  const [min, max] = [Math.min(...valeurs), Math.max(...valeurs)];
+  return { mediane: mediane(valeurs), min, max, n: valeurs.length, valeurs };
 }
 
 const nombreFr = (valeur, decimales) =>
@@ -177,7 +184,9 @@ async function demarrerGrivon() {
   let erreurs = "";
   processus.stderr.on("data", (morceau) => (erreurs += morceau));
   const adresse = await new Promise((resoudre, rejeter) => {
-    const minuterie = setTimeout(() => rejeter(new ErreurLancement(`grivon servir n’a pas donné d’adresse en 20 s.\n${lu}${erreurs}`)), 20_000);
+    const minuterie = setTimeout(() => {
+      rejeter(new ErreurLancement(`grivon servir n’a pas donné d’adresse en 20 s.\n${lu}${erreurs}`));
+    }, 20_000);
     processus.stdout.on("data", (morceau) => {
       lu += morceau;
       const trouve = lu.match(/http:\/\/127\.0\.0\.1:\d+\//);
@@ -217,11 +226,18 @@ async function demarrerGrivon() {
 
 // --- The browser ---
 
-// Every open browser, closed on the way out even after an interruption.
+// Every open browser, closed on the way out even after an interruption, and every profile folder.
 const navigateursOuverts = new Set();
+const profils = new Set();
+
+function effacerProfils() {
+  for (const profil of profils) rmSync(profil, { recursive: true, force: true });
+  profils.clear();
+}
 
 async function ouvrirNavigateur() {
   const profil = mkdtempSync(join(tmpdir(), "grivon-mesure-"));
+  profils.add(profil);
   let contexte;
   try {
     contexte = await chromium.launchPersistentContext(profil, {
@@ -229,9 +245,13 @@ async function ouvrirNavigateur() {
       headless: true,
       viewport: { width: 1280, height: 900 },
       args: DRAPEAUX_CHROMIUM,
+      // An interruption is handled below, which closes the browsers and stops the server in order.
+      handleSIGINT: false,
+      handleSIGTERM: false,
     });
   } catch (erreur) {
     rmSync(profil, { recursive: true, force: true });
+    profils.delete(profil);
     throw new ErreurLancement(`Chromium (${CHROMIUM}) ne peut pas être lancé : ${erreur.message}`);
   }
   const navigateur = {
@@ -240,6 +260,7 @@ async function ouvrirNavigateur() {
       navigateursOuverts.delete(navigateur);
       await contexte.close().catch(() => {});
       rmSync(profil, { recursive: true, force: true });
+      profils.delete(profil);
     },
   };
   navigateursOuverts.add(navigateur);
@@ -254,10 +275,13 @@ function surveiller(page, etape) {
     if (problemes.length < 200) problemes.push(`${etape} — ${texte}`);
   };
   page.on("console", (message) => {
-    if (message.type() === "error" || message.type() === "warning") noter(`console (${message.type()}) : ${message.text()}`);
+    const sorte = message.type();
+    if (sorte === "error" || sorte === "warning") noter(`console (${sorte}) : ${message.text()}`);
   });
   page.on("pageerror", (erreur) => noter(`exception : ${erreur.message}`));
-  page.on("requestfailed", (requete) => noter(`requête échouée : ${requete.url()} ${requete.failure()?.errorText ?? ""}`));
+  page.on("requestfailed", (requete) => {
+    noter(`requête échouée : ${requete.url()} ${requete.failure()?.errorText ?? ""}`);
+  });
   page.on("response", (reponse) => {
     if (reponse.status() >= 400) noter(`réponse ${reponse.status()} : ${reponse.url()}`);
   });
@@ -325,7 +349,7 @@ const totalOctets = (reponses) => reponses.reduce((total, reponse) => total + re
 
 // --- The page ---
 
-async function ouvrirAtelier(contexte, page, adresse) {
+async function ouvrirAtelier(page, adresse) {
   await page.goto(adresse, { waitUntil: "commit", timeout: DELAI_ETAPE_MS });
   await page.waitForFunction(() => performance.getEntriesByName("grivon:editeur-pret").length > 0, null, {
     timeout: DELAI_ETAPE_MS,
@@ -346,8 +370,9 @@ async function ouvrirAtelier(contexte, page, adresse) {
 const nombreEntrees = (page, nom) => page.evaluate((n) => performance.getEntriesByName(n).length, nom);
 
 // One compilation through the button "Analyser", which only the scenario's tab shows. Returns the engine's
-// time (measure grivon:compilation), the time from the click to the end of that measure (the engine's
-// loading included, the first time), and the number of error messages the page lists.
+// time (measure grivon:compilation), the time from the click to the end of that measure (the library's
+// reading included, and whatever is left of the engine's loading, which the page starts when it opens),
+// and the number of error messages the page lists.
 async function analyser(page) {
   const avant = await nombreEntrees(page, "grivon:compilation");
   const bouton = page.getByRole("button", { name: "Analyser", exact: true });
@@ -392,11 +417,11 @@ async function jouer(page, commande) {
 async function jouerTours(page, commandes, nombre) {
   await page.locator("#txtCommande").waitFor({ state: "visible", timeout: DELAI_ETAPE_MS });
   const debutTranscription = (await page.locator("#taResultat").innerText()).length;
-  const joues = [{ commande: "aide", duree: await jouer(page, "aide") }];
+  const joues = [{ commande: "aide", duree: arrondir(await jouer(page, "aide")) }];
   const aide = (await page.locator("#taResultat").innerText()).slice(debutTranscription).trim();
   for (let i = 0; joues.length < nombre; i++) {
     const commande = commandes[i % commandes.length];
-    joues.push({ commande, duree: await jouer(page, commande) });
+    joues.push({ commande, duree: arrondir(await jouer(page, commande)) });
   }
   const lent = joues.reduce((pire, joue) => (joue.duree > pire.duree ? joue : pire));
   return { durees: joues.map((joue) => joue.duree), joues, lent, aide };
@@ -438,7 +463,7 @@ async function mesurer(options, adresse, journal) {
       const page = navigateur.contexte.pages()[0] ?? (await navigateur.contexte.newPage());
       surveiller(page, "première visite");
       const reseau = await suivreReseau(navigateur.contexte, page);
-      const temps = await ouvrirAtelier(navigateur.contexte, page, adresse);
+      const temps = await ouvrirAtelier(page, adresse);
       await reseau.attendreRepos();
       const reponses = reseau.relever();
       resultats.premiereVisite.push(temps.editeurPret);
@@ -447,8 +472,8 @@ async function mesurer(options, adresse, journal) {
         reponsesPremiereVisite = reponses;
         informations = {
           version: reseau.version,
-          premierAffichage: temps.premierAffichage,
-          documentCharge: temps.documentCharge,
+          premierAffichage: temps.premierAffichage === null ? null : arrondir(temps.premierAffichage),
+          documentCharge: temps.documentCharge === null ? null : arrondir(temps.documentCharge),
           isolee: temps.isolee,
         };
       }
@@ -464,14 +489,14 @@ async function mesurer(options, adresse, journal) {
       const premiere = navigateur.contexte.pages()[0] ?? (await navigateur.contexte.newPage());
       surveiller(premiere, "visite suivante");
       const reseauPremiere = await suivreReseau(navigateur.contexte, premiere);
-      await ouvrirAtelier(navigateur.contexte, premiere, adresse);
+      await ouvrirAtelier(premiere, adresse);
       await reseauPremiere.attendreRepos();
       await premiere.close();
       for (let i = 0; i < options.chargements; i++) {
         const page = await navigateur.contexte.newPage();
         surveiller(page, "visite suivante");
         const reseau = await suivreReseau(navigateur.contexte, page);
-        const temps = await ouvrirAtelier(navigateur.contexte, page, adresse);
+        const temps = await ouvrirAtelier(page, adresse);
         await reseau.attendreRepos();
         resultats.visiteSuivante.push(temps.editeurPret);
         resultats.octetsVisiteSuivante.push(totalOctets(reseau.relever()));
@@ -485,7 +510,7 @@ async function mesurer(options, adresse, journal) {
   const jeu = plusGrandJeu();
   const analyses = {};
   const tours = {};
-  let octetsMoteur = null;
+  let reponsesPremiereAnalyse = null;
   journal(`Analyses du modèle (${options.compilations} après la première) et tours de jeu (${options.tours})`);
   {
     const navigateur = await ouvrirNavigateur();
@@ -493,7 +518,7 @@ async function mesurer(options, adresse, journal) {
       const page = navigateur.contexte.pages()[0] ?? (await navigateur.contexte.newPage());
       surveiller(page, "analyses et tours");
       const reseau = await suivreReseau(navigateur.contexte, page);
-      await ouvrirAtelier(navigateur.contexte, page, adresse);
+      await ouvrirAtelier(page, adresse);
       await reseau.attendreRepos();
       reseau.relever();
 
@@ -501,7 +526,7 @@ async function mesurer(options, adresse, journal) {
         const premiere = await analyser(page);
         if (cle === "modele") {
           await reseau.attendreRepos();
-          octetsMoteur = reseau.relever();
+          reponsesPremiereAnalyse = reseau.relever();
         }
         const suivantes = [];
         for (let i = 0; i < options.compilations; i++) suivantes.push(await analyser(page));
@@ -530,39 +555,48 @@ async function mesurer(options, adresse, journal) {
     }
   }
 
-  return { resultats, reponsesPremiereVisite, informations, jeu, analyses, tours, octetsMoteur };
+  return { resultats, reponsesPremiereVisite, informations, jeu, analyses, tours, reponsesPremiereAnalyse };
 }
 
 // The table's lines, in order: key, label, unit, summary, target (or null).
 function lignesTableau(mesures) {
-  const { resultats, jeu, analyses, tours, octetsMoteur } = mesures;
+  const { resultats, jeu, analyses, tours, reponsesPremiereAnalyse } = mesures;
   const lignes = [];
   const ajouter = (cle, libelle, unite, valeurs, cible = null) => {
     const stats = resume(valeurs);
-    if (stats) lignes.push({ cle, libelle, unite, ...stats, cible, atteinte: cible === null ? null : stats.mediane < cible });
+    if (!stats) return;
+    lignes.push({ cle, libelle, unite, ...stats, cible, atteinte: cible === null ? null : stats.mediane < cible });
   };
-  ajouter("editeurPretPremiereVisite", "éditeur prêt, première visite", "ms", resultats.premiereVisite, CIBLES.editeurPret);
+  ajouter(
+    "editeurPretPremiereVisite", "éditeur prêt, première visite", "ms", resultats.premiereVisite, CIBLES.editeurPret,
+  );
   ajouter("editeurPretVisiteSuivante", "éditeur prêt, cache chaud", "ms", resultats.visiteSuivante);
   for (const [cle, libelle, cible] of [
-    ["modele", "analyse modèle + bibliothèque", CIBLES.compilationModele],
+    ["modele", "analyse modèle + bibl.", CIBLES.compilationModele],
     ["jeu", `analyse ${jeu.nom} + bibl.`, null],
   ]) {
     const serie = analyses[cle];
     if (!serie) continue;
     ajouter(`analyse-${cle}-premiere`, `${libelle}, 1re`, "ms", [serie.premiere.moteur]);
     if (cle === "modele") {
-      ajouter("analyse-modele-premiere-clic", "analyse modèle + bibl., 1re, du clic", "ms", [serie.premiere.depuisClic]);
+      ajouter("analyse-modele-premiere-clic", `${libelle}, 1re, du clic`, "ms", [serie.premiere.depuisClic]);
     }
     ajouter(`analyse-${cle}`, `${libelle}, suivantes`, "ms", serie.suivantes.map((analyse) => analyse.moteur), cible);
     if (cle === "modele") {
-      ajouter("analyse-modele-clic", "analyse modèle + bibl., du clic", "ms", serie.suivantes.map((analyse) => analyse.depuisClic));
+      const depuisClic = serie.suivantes.map((analyse) => analyse.depuisClic);
+      ajouter("analyse-modele-clic", `${libelle}, du clic`, "ms", depuisClic);
     }
   }
   if (tours.modele) ajouter("tour-modele", "un tour (jeu du modèle)", "ms", tours.modele.durees, CIBLES.tour);
   if (tours.jeu) ajouter("tour-jeu", `un tour (${jeu.nom})`, "ms", tours.jeu.durees, CIBLES.tour);
-  ajouter("octetsPremiereVisite", "octets reçus, première visite", "o", resultats.octetsPremiereVisite, CIBLES.octetsPremiereVisite);
+  ajouter(
+    "octetsPremiereVisite", "octets reçus, première visite", "o", resultats.octetsPremiereVisite,
+    CIBLES.octetsPremiereVisite,
+  );
   ajouter("octetsVisiteSuivante", "octets reçus, cache chaud", "o", resultats.octetsVisiteSuivante);
-  if (octetsMoteur) ajouter("octetsMoteur", "octets reçus, 1re analyse", "o", [totalOctets(octetsMoteur)]);
+  if (reponsesPremiereAnalyse) {
+    ajouter("octetsPremiereAnalyse", "octets reçus, 1re analyse", "o", [totalOctets(reponsesPremiereAnalyse)]);
+  }
   return lignes;
 }
 
@@ -601,21 +635,21 @@ function afficherTableau(mesures, lignes, contexte) {
   if (mesures.reponsesPremiereVisite) {
     const reponses = mesures.reponsesPremiereVisite;
     sortie.push("");
-    sortie.push(
-      `Première visite : ${reponses.length} réponses, ${octets(totalOctets(reponses))} reçus ; les cinq plus grosses :`,
-    );
+    const total = octets(totalOctets(reponses));
+    sortie.push(`Première visite : ${reponses.length} réponses, ${total} reçus ; les cinq plus grosses :`);
     for (const reponse of [...reponses].sort((a, b) => b.octets - a.octets).slice(0, 5)) {
-      sortie.push(`  ${octets(reponse.octets).padStart(10)}  ${(reponse.encodage || "sans compression").padEnd(17)} ${chemin(reponse.url)}`);
+      const encodage = (reponse.encodage || "sans compression").padEnd(17);
+      sortie.push(`  ${octets(reponse.octets).padStart(10)}  ${encodage} ${chemin(reponse.url)}`);
     }
     const compressees = reponses.filter((reponse) => reponse.encodage !== "").length;
     sortie.push(`  (${compressees} réponses sur ${reponses.length} compressées)`);
   }
   const info = mesures.informations;
+  const instant = (valeur) => (valeur === null ? "?" : millisecondes(valeur));
   sortie.push("");
   sortie.push(
     `Première visite (la première des ${mesures.resultats.premiereVisite.length}) : premier affichage ` +
-      `${info.premierAffichage === null ? "?" : millisecondes(info.premierAffichage)}, document chargé (DOMContentLoaded) ` +
-      `${info.documentCharge === null ? "?" : millisecondes(info.documentCharge)}.`,
+      `${instant(info.premierAffichage)}, document chargé (DOMContentLoaded) ${instant(info.documentCharge)}.`,
   );
   for (const [cle, tour] of Object.entries(mesures.tours)) {
     // The transcript repeats the command after a chevron: the answer starts on the next line.
@@ -625,11 +659,12 @@ function afficherTableau(mesures, lignes, contexte) {
     sortie.push(`Tour le plus lent (${jeu}) : « ${tour.lent.commande} », ${millisecondes(tour.lent.duree)}.`);
   }
   for (const [cle, serie] of Object.entries(mesures.analyses)) {
-    if (serie.erreur) sortie.push(`L’analyse (${cle === "modele" ? "modèle" : mesures.jeu.nom}) signale des erreurs : ${serie.erreur}`);
+    const jeu = cle === "modele" ? "modèle" : mesures.jeu.nom;
+    if (serie.erreur) sortie.push(`L’analyse (${jeu}) signale des erreurs : ${serie.erreur}`);
   }
   sortie.push(
-    `L’horloge de la page est arrondie (${info.isolee ? "5 µs" : "0,1 ms"} : la page ${info.isolee ? "est" : "n’est pas"} ` +
-      "isolée de toute autre origine) ; les tours se lisent à cette précision près.",
+    `L’horloge de la page est arrondie (${info.isolee ? "5 µs" : "0,1 ms"} : la page ` +
+      `${info.isolee ? "est" : "n’est pas"} isolée de toute autre origine) ; les tours se lisent à cette précision près.`,
   );
   sortie.push("« du clic » : du clic sur « Analyser » à la fin de l’analyse, lecture de la bibliothèque comprise.");
   if (problemes.length > 0) {
@@ -637,7 +672,9 @@ function afficherTableau(mesures, lignes, contexte) {
     const comptes = new Map();
     for (const probleme of problemes) comptes.set(probleme, (comptes.get(probleme) ?? 0) + 1);
     sortie.push(`Problèmes vus dans la page (${problemes.length}) :`);
-    for (const [probleme, compte] of [...comptes].slice(0, 20)) sortie.push(`  ${probleme}${compte > 1 ? ` (×${compte})` : ""}`);
+    for (const [probleme, compte] of [...comptes].slice(0, 20)) {
+      sortie.push(`  ${probleme}${compte > 1 ? ` (×${compte})` : ""}`);
+    }
   } else {
     sortie.push("Aucune erreur dans la console ni requête échouée.");
   }
@@ -660,13 +697,17 @@ async function principal() {
   const journal = (texte) => (options.json ? console.error : console.log)(`==> ${texte}`);
 
   let serveur = null;
+  let interrompu = false;
   const fermerTout = async () => {
     for (const navigateur of [...navigateursOuverts]) await navigateur.fermer();
+    effacerProfils();
     if (serveur) await serveur.arreter();
     serveur = null;
   };
   for (const signal of ["SIGINT", "SIGTERM"]) {
     process.once(signal, () => {
+      interrompu = true;
+      console.error("Mesures interrompues.");
       fermerTout().finally(() => process.exit(130));
     });
   }
@@ -685,12 +726,14 @@ async function principal() {
     }
     mesures = await mesurer(options, adresse, journal);
   } catch (erreur) {
+    if (interrompu) return 130;
     await fermerTout();
-    if (erreur instanceof ErreurLancement) {
-      console.error(`Échec : ${erreur.message}`);
-      return 2;
-    }
-    throw erreur;
+    console.error(
+      erreur instanceof ErreurLancement
+        ? `Échec : ${erreur.message}`
+        : `Échec : la mesure s’est arrêtée en route.\n${erreur.stack ?? erreur}`,
+    );
+    return 2;
   }
   await fermerTout();
   const chargeApres = charge();
@@ -720,9 +763,13 @@ async function principal() {
         octets: totalOctets(reponses),
         reponses: [...reponses]
           .sort((a, b) => b.octets - a.octets)
-          .map(({ url, statut, encodage, type, octets: taille }) => ({ chemin: chemin(url), statut, encodage, type, octets: taille })),
+          .map(({ url, statut, encodage, type, octets: taille }) => ({
+            chemin: chemin(url), statut, encodage, type, octets: taille,
+          })),
       },
-      moteur: (mesures.octetsMoteur ?? []).map(({ url, encodage, octets: taille }) => ({ chemin: chemin(url), encodage, octets: taille })),
+      premiereAnalyse: (mesures.reponsesPremiereAnalyse ?? []).map(({ url, encodage, octets: taille }) => ({
+        chemin: chemin(url), encodage, octets: taille,
+      })),
       tours: Object.fromEntries(
         Object.entries(mesures.tours).map(([cle, tour]) => [cle, { aide: tour.aide, joues: tour.joues }]),
       ),

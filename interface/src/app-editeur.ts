@@ -445,14 +445,23 @@ export class AppEditeur extends LitElement {
     </button>`;
   }
 
-  private boutonCommande(icone: string, titre: string, infobulle: string, action: () => void, actif = false) {
+  // A command of the column; with `panneau`, a toggle that shows or hides that panel.
+  private boutonCommande(
+    icone: string,
+    titre: string,
+    infobulle: string,
+    action: () => void,
+    panneau?: { id: string; ouvert: boolean },
+  ) {
     return html`<button
       type="button"
-      class="btn ${actif ? "btn-secondary" : "btn-outline-secondary"} bouton-colonne"
+      class="btn ${panneau?.ouvert ? "btn-secondary" : "btn-outline-secondary"} bouton-colonne"
       data-bs-toggle="tooltip"
       data-bs-placement="right"
       data-bs-title=${infobulle}
       aria-label=${titre}
+      aria-controls=${panneau ? panneau.id : nothing}
+      aria-expanded=${panneau ? String(panneau.ouvert) : nothing}
       @click=${action}
     >
       <i class="${icone}" aria-hidden="true"></i>
@@ -491,14 +500,14 @@ export class AppEditeur extends LitElement {
               "Préférences",
               "Préférences",
               () => (this.afficherPreferences = !this.afficherPreferences),
-              this.afficherPreferences,
+              { id: "panneauPreferences", ouvert: this.afficherPreferences },
             )}
             ${this.boutonCommande(
               "fa-solid fa-thumbtack",
               "Sections",
               "Sections",
               () => (this.afficherSections = !this.afficherSections),
-              this.afficherSections,
+              { id: "panneauSections", ouvert: this.afficherSections },
             )}`
         : nothing}
     </nav>`;
@@ -507,7 +516,7 @@ export class AppEditeur extends LitElement {
   private panneauPreferences() {
     const option = (theme: string) => html`<option value=${theme} ?selected=${theme === this.theme}>${theme}</option>`;
     const tailles = Array.from({ length: 13 }, (_, i) => 13 + i);
-    return html`<section class="card card-body mb-2" aria-label="Préférences">
+    return html`<section id="panneauPreferences" class="card card-body mb-2" aria-label="Préférences">
       <div class="row g-2">
         <div class="col-auto">
           <label class="visually-hidden" for="choixTheme">Thème de l’éditeur</label>
@@ -556,7 +565,7 @@ export class AppEditeur extends LitElement {
     return html`
       ${this.afficherPreferences ? this.panneauPreferences() : nothing}
       ${this.afficherSections
-        ? html`<section class="card card-body mb-2" aria-label="Sections">
+        ? html`<section id="panneauSections" class="card card-body mb-2" aria-label="Sections">
             <p class="mb-0 text-muted">Le découpage en parties, chapitres et scènes arrive bientôt.</p>
           </section>`
         : nothing}
