@@ -109,8 +109,6 @@ export class AppEditeur extends LitElement {
     super.connectedCallback();
     window.addEventListener("pagehide", this.surFermeture);
     window.addEventListener("keydown", this.surRaccourci);
-    // The engine is fetched while the author reads the editor.
-    chargerMoteur().catch((erreur) => console.error("Le moteur n’a pas pu être chargé :", erreur));
     void this.demarrer();
   }
 
@@ -170,7 +168,25 @@ export class AppEditeur extends LitElement {
   private marquerEditeurPret(): void {
     if (this.editeur && this.codeSource !== "" && performance.getEntriesByName("grivon:editeur-pret").length === 0) {
       performance.mark("grivon:editeur-pret");
+      this.prechaufferMoteur();
     }
+  }
+
+  // Once the editor is ready, and while the author reads, the engine is fetched and compiles the base
+  // library once: the browser compiles WebAssembly lazily, so the author's first analysis would
+  // otherwise pay for it.
+  private prechaufferMoteur(): void {
+    const prechauffer = async () => {
+      try {
+        const [moteur, bibliotheque] = await Promise.all([chargerMoteur(), this.lireBibliotheque()]);
+        if (this.compilation || this.compilationEnCours) return;
+        new moteur.Compilation("", bibliotheque).delete();
+      } catch (erreur) {
+        console.error("Le moteur n’a pas pu être chargé :", erreur);
+      }
+    };
+    if ("requestIdleCallback" in window) requestIdleCallback(() => void prechauffer(), { timeout: 2000 });
+    else setTimeout(() => void prechauffer(), 500);
   }
 
   private get texteActuel(): string {

@@ -162,10 +162,9 @@ test("/nb passe à la zone de texte simple et s’en souvient ; les préférence
   assert.equal(themes.length, 10);
   for (const theme of themes) {
     await page.selectOption("#choixTheme", theme);
-    const sombre = await page.evaluate((t) => {
-      const editeur = document.querySelector("#editeurAce");
-      return editeur.classList.contains(`ace-${t.replaceAll("_", "-")}`) && editeur.env.editor.renderer.theme.isDark;
-    }, theme);
+    // A theme is loaded when first chosen: its class comes a moment later.
+    await page.waitForFunction((t) => document.querySelector("#editeurAce").classList.contains(`ace-${t.replaceAll("_", "-")}`), theme);
+    const sombre = await page.evaluate(() => document.querySelector("#editeurAce").env.editor.renderer.theme.isDark);
     assert.equal(sombre, ["ambiance", "dracula", "monokai", "solarized_dark", "vibrant_ink"].includes(theme), theme);
   }
   await page.selectOption("#choixTheme", "solarized_light");
@@ -174,7 +173,7 @@ test("/nb passe à la zone de texte simple et s’en souvient ; les préférence
   await page.reload();
   await attendreEditeur(page);
   assert.equal(await page.evaluate(() => document.querySelector("#editeurAce").env.editor.getFontSize()), 22);
-  assert.ok(await page.locator("#editeurAce.ace-solarized-light").count());
+  await page.locator("#editeurAce.ace-solarized-light").waitFor();
   const stockage = await page.evaluate(() => ({ ...localStorage }));
   assert.deepEqual(
     { theme: stockage.EditeurTheme, taille: stockage.EditeurTailleTexte, sinonSi: stockage.CorrigerSinonSi, nb: stockage.SansMiseEnForme },

@@ -2,17 +2,25 @@
 // nothing is fetched at run time.
 import ace from "ace-builds";
 import "ace-builds/src-noconflict/ext-searchbox";
-import "ace-builds/src-noconflict/theme-chrome";
-import "ace-builds/src-noconflict/theme-crimson_editor";
-import "ace-builds/src-noconflict/theme-katzenmilch";
-import "ace-builds/src-noconflict/theme-solarized_light";
-import "ace-builds/src-noconflict/theme-tomorrow";
-import "ace-builds/src-noconflict/theme-ambiance";
-import "ace-builds/src-noconflict/theme-dracula";
-import "ace-builds/src-noconflict/theme-monokai";
-import "ace-builds/src-noconflict/theme-solarized_dark";
-import "ace-builds/src-noconflict/theme-vibrant_ink";
 import { ModeGrivon } from "./mode-grivon";
+
+// Each theme is a small module of the bundle, loaded when the editor first asks for it: only the
+// author's theme is read at start, and nothing is ever fetched from outside the application.
+const CHARGEURS_THEMES: Record<string, () => Promise<unknown>> = {
+  chrome: () => import("ace-builds/src-noconflict/theme-chrome"),
+  crimson_editor: () => import("ace-builds/src-noconflict/theme-crimson_editor"),
+  katzenmilch: () => import("ace-builds/src-noconflict/theme-katzenmilch"),
+  solarized_light: () => import("ace-builds/src-noconflict/theme-solarized_light"),
+  tomorrow: () => import("ace-builds/src-noconflict/theme-tomorrow"),
+  ambiance: () => import("ace-builds/src-noconflict/theme-ambiance"),
+  dracula: () => import("ace-builds/src-noconflict/theme-dracula"),
+  monokai: () => import("ace-builds/src-noconflict/theme-monokai"),
+  solarized_dark: () => import("ace-builds/src-noconflict/theme-solarized_dark"),
+  vibrant_ink: () => import("ace-builds/src-noconflict/theme-vibrant_ink"),
+};
+for (const [theme, charger] of Object.entries(CHARGEURS_THEMES)) {
+  ace.config.setModuleLoader(`ace/theme/${theme}`, charger);
+}
 
 export const THEMES_CLAIRS = ["chrome", "crimson_editor", "katzenmilch", "solarized_light", "tomorrow"];
 export const THEMES_FONCES = ["ambiance", "dracula", "monokai", "solarized_dark", "vibrant_ink"];
