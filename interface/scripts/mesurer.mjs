@@ -10,20 +10,11 @@ import { loadavg, tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { CHROMIUM, DRAPEAUX_CHROMIUM } from "./chromium.mjs";
 
 const RACINE_DEPOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const MODELES = join(RACINE_DEPOT, "ressources/modeles");
 const GRIVON = process.env.GRIVON ?? join(RACINE_DEPOT, "build/natif/grivon");
-const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
-const DRAPEAUX_CHROMIUM = [
-  "--no-sandbox",
-  "--disable-gpu",
-  "--disable-quic",
-  "--no-first-run",
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
-];
 // Longest wait for one step of the page (a load, a compilation, a turn) before giving up.
 const DELAI_ETAPE_MS = 60_000;
 // The network is idle after this long without a request in flight.

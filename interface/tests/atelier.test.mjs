@@ -5,14 +5,13 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   attendreEditeur,
   capturer,
   compiler,
-  demarrerServeur,
   nouvellePage,
-  ouvrirNavigateur,
+  preparerAtelier,
   remplacerTexteEditeur,
   texteEditeur,
   verifierPropre,
@@ -21,22 +20,11 @@ import {
 const require = createRequire(import.meta.url);
 const AXE = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
-let serveur;
-let navigateur;
-
-before(async () => {
-  serveur = await demarrerServeur();
-  navigateur = await ouvrirNavigateur();
-});
-
-after(async () => {
-  await navigateur?.fermer();
-  await serveur?.arreter();
-});
+const atelier = preparerAtelier();
 
 async function pageNeuve(chemin = "") {
-  const page = await nouvellePage(navigateur.contexte);
-  await page.goto(serveur.adresse + chemin);
+  const page = await nouvellePage(atelier.navigateur.contexte);
+  await page.goto(atelier.serveur.adresse + chemin);
   return page;
 }
 
@@ -130,7 +118,7 @@ test("/ex_lieux_01 charge l’exemple, l’adresse redevient « / », et l’act
     questions.push(dialogue.message());
     dialogue.dismiss();
   });
-  await page.goto(serveur.adresse + "ex_troll");
+  await page.goto(atelier.serveur.adresse + "ex_troll");
   await attendreEditeur(page);
   assert.match(questions[0] ?? "", /modifié/);
   assert.match(await texteEditeur(page), /ajouté par l’auteur/);
@@ -151,7 +139,7 @@ test("/nb passe à la zone de texte simple et s’en souvient ; les préférence
   const page = await pageNeuve("nb");
   await page.locator("#zoneScenario").waitFor();
   await page.waitForFunction(() => document.querySelector("#zoneScenario").value.includes("Nouveau jeu"));
-  await page.goto(serveur.adresse);
+  await page.goto(atelier.serveur.adresse);
   await page.locator("#zoneScenario").waitFor();
   await page.getByRole("button", { name: "Préférences" }).click();
   await page.locator("#caseSansMiseEnForme").uncheck();
@@ -204,9 +192,9 @@ test("Sauvegarder télécharge grivon.gvn ; un fichier qui n’est pas en UTF-8 
 });
 
 test("sans la bibliothèque des commandes de base, l’analyse le dit elle-même", async () => {
-  const page = await nouvellePage(navigateur.contexte);
+  const page = await nouvellePage(atelier.navigateur.contexte);
   await page.route("**/assets/modeles/commandes.gvn", (route) => route.fulfill({ status: 404, body: "" }));
-  await page.goto(serveur.adresse);
+  await page.goto(atelier.serveur.adresse);
   await attendreEditeur(page);
   await compiler(page);
   await page.getByRole("button", { name: "Analyse", exact: true }).click();

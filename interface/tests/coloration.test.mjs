@@ -2,8 +2,8 @@
 // tokens (type and text) are compared with the expected ones. Consecutive pieces of the same type form
 // one token, as the editor shows them.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { attendreEditeur, demarrerServeur, nouvellePage, ouvrirNavigateur, remplacerTexteEditeur, verifierPropre } from "./outils.mjs";
+import { test } from "node:test";
+import { attendreEditeur, nouvellePage, preparerAtelier, remplacerTexteEditeur, verifierPropre } from "./outils.mjs";
 
 const CAS = [
   { ligne: "  -- une remarque", jetons: [["comment", "  -- une remarque"]] },
@@ -49,21 +49,11 @@ const CAS = [
   { ligne: "/* un bloc */ x", jetons: [["comment.start", "/*"], ["comment", " un bloc "], ["comment.end", "*/"], ["text", " "], ["identifier", "x"]] },
 ];
 
-let serveur;
-let navigateur;
 let page;
-
-before(async () => {
-  serveur = await demarrerServeur();
-  navigateur = await ouvrirNavigateur();
-  page = await nouvellePage(navigateur.contexte);
-  await page.goto(serveur.adresse);
+preparerAtelier(async (atelier) => {
+  page = await nouvellePage(atelier.navigateur.contexte);
+  await page.goto(atelier.serveur.adresse);
   await attendreEditeur(page);
-});
-
-after(async () => {
-  await navigateur?.fermer();
-  await serveur?.arreter();
 });
 
 test("chaque ligne du tableau reçoit les classes attendues", async () => {

@@ -2,35 +2,23 @@
 // from a file; then a shipped game replayed from its solution.
 import assert from "node:assert/strict";
 import { join } from "node:path";
-import { after, before, beforeEach, test } from "node:test";
+import { beforeEach, test } from "node:test";
 import {
   RACINE_DEPOT,
   attendreEditeur,
   capturer,
   compiler,
-  demarrerServeur,
   jouer,
   nouvellePage,
-  ouvrirNavigateur,
+  preparerAtelier,
   transcription,
   verifierPropre,
 } from "./outils.mjs";
 
 const CABANE = join(RACINE_DEPOT, "tests/cli/parties/cabane.gvn");
 
-let serveur;
-let navigateur;
+const atelier = preparerAtelier();
 let page;
-
-before(async () => {
-  serveur = await demarrerServeur();
-  navigateur = await ouvrirNavigateur();
-});
-
-after(async () => {
-  await navigateur?.fermer();
-  await serveur?.arreter();
-});
 
 async function chargerFichier(chemin) {
   const [choix] = await Promise.all([page.waitForEvent("filechooser"), page.getByRole("button", { name: "Charger un scénario existant" }).click()]);
@@ -38,8 +26,8 @@ async function chargerFichier(chemin) {
 }
 
 beforeEach(async () => {
-  page = await nouvellePage(navigateur.contexte);
-  await page.goto(serveur.adresse);
+  page = await nouvellePage(atelier.navigateur.contexte);
+  await page.goto(atelier.serveur.adresse);
   await attendreEditeur(page);
   page.on("dialog", (dialogue) => dialogue.accept());
   await chargerFichier(CABANE);

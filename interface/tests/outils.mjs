@@ -6,12 +6,13 @@ import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
+import { CHROMIUM, DRAPEAUX_CHROMIUM } from "../scripts/chromium.mjs";
 
 export const RACINE_DEPOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 export const GRIVON = process.env.GRIVON ?? join(RACINE_DEPOT, "build/natif/grivon");
 export const ARTEFACTS = process.env.GRIVON_ARTEFACTS ?? join(RACINE_DEPOT, "build/artefacts-navigateur");
-const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
 export async function demarrerServeur() {
   const processus = spawn(GRIVON, ["servir", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
@@ -43,15 +44,7 @@ export async function ouvrirNavigateur() {
     headless: true,
     acceptDownloads: true,
     viewport: { width: 1280, height: 900 },
-    args: [
-      "--no-sandbox",
-      "--disable-gpu",
-      "--disable-quic",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
+    args: DRAPEAUX_CHROMIUM,
   });
   return {
     contexte,
@@ -60,6 +53,22 @@ export async function ouvrirNavigateur() {
       rmSync(profil, { recursive: true, force: true });
     },
   };
+}
+
+// One server and one browser for all the tests of a file, started before the first and stopped after
+// the last: `atelier.serveur.adresse`, `atelier.navigateur.contexte`. `ensuite` runs once they are up.
+export function preparerAtelier(ensuite = async () => {}) {
+  const atelier = { serveur: null, navigateur: null };
+  before(async () => {
+    atelier.serveur = await demarrerServeur();
+    atelier.navigateur = await ouvrirNavigateur();
+    await ensuite(atelier);
+  });
+  after(async () => {
+    await atelier.navigateur?.fermer();
+    await atelier.serveur?.arreter();
+  });
+  return atelier;
 }
 
 // A page that records console errors and failed requests; `verifierPropre` fails on any not expected.
