@@ -109,7 +109,7 @@ test("la carte place cinq lieux en croix, la porte sur son lien ; un clic dépli
     ),
   );
   assert.equal(Object.keys(boites).length, 6);
-  const { place, beffroi, marché: marche, halle, lavoir, cave } = boites;
+  const { "La place": place, "Le beffroi": beffroi, "Le marché": marche, "La halle": halle, "Le lavoir": lavoir, "La cave": cave } = boites;
   assert.ok(place && beffroi && marche && halle && lavoir && cave, JSON.stringify(boites));
   assert.deepEqual([beffroi.x, beffroi.y < place.y], [place.x, true], "le beffroi au nord");
   assert.deepEqual([marche.x, marche.y > place.y], [place.x, true], "le marché au sud");
@@ -119,11 +119,11 @@ test("la carte place cinq lieux en croix, la porte sur son lien ; un clic dépli
   const porte = await page.evaluate(() =>
     Array.from(document.querySelectorAll(".carte-lien")).map((lien) => lien.textContent.replace(/\s+/g, " ").trim()).filter(Boolean),
   );
-  assert.deepEqual(porte, ["▯ grille"]);
+  assert.deepEqual(porte, ["▯ la grille"]);
   assert.equal(await page.locator(".carte-lien").count(), 4, "un trait par paire de lieux");
   await capturer(page, "apercu-carte");
 
-  await page.locator(".carte-lieu[aria-label='halle']").click();
+  await page.locator(".carte-lieu[aria-label='La halle']").click();
   const halleVue = page.locator("#apercuLieux app-apercu-element-generique").nth(3);
   assert.equal(await halleVue.locator(".bouton-replier").innerText(), "masquer");
   assert.match(await halleVue.locator(".apercu-resume").innerText(), /halle/);

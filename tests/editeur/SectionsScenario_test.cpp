@@ -118,7 +118,8 @@ TEST(SectionsScenario, AScenarioWithoutPartsOffersItsChapters) {
   EXPECT_EQ(sections.premierNumeroLigne(), 4);
   sections.changerTexteVisible("CHAPITRE \"Deux\".\nB modifié.\nC.\n");
   sections.onMajSections();
-  EXPECT_EQ(sections.codeSource(), "Intro.\nChapitre \"Un\".\nA.\nCHAPITRE \"Deux\".\nB modifié.\nC.\n");
+  // Every header of the cut level comes back in its normal form.
+  EXPECT_EQ(sections.codeSource(), "Intro.\nCHAPITRE \"Un\".\nA.\nCHAPITRE \"Deux\".\nB modifié.\nC.\n");
   EXPECT_EQ(sections.mode(), ModeSection::chapitre);
   EXPECT_EQ(sections.chapitres().actIndex, 2);
 }
@@ -133,10 +134,11 @@ TEST(SectionsScenario, AnEditedPartGoesBackInPlaceAndTheWholeScenarioCompiles) {
   EXPECT_EQ(sections.mode(), ModeSection::partie);
   EXPECT_EQ(sections.parties().actIndex, 1);
   EXPECT_EQ(sections.parties().decoupage.premieresLignes, (std::vector<int>{1, 2, 7}));
+  // Only the headers of the levels that were cut come back normalised: the other part keeps its own.
   const std::string attendu =
       "Le titre.\nPARTIE \"Dehors\".\nLe jardin est un lieu.\nCHAPITRE \"Allée\".\nL’allée est un lieu.\n"
-      "Le puits est un lieu au nord du jardin.\nPARTIE \"Dedans\".\nCHAPITRE \"Cuisine\".\n"
-      "La cuisine est un lieu.\nscène \"Repas\"\nLa table est un support.\nCHAPITRE \"Salon\".\n"
+      "Le puits est un lieu au nord du jardin.\nPARTIE \"Dedans\".\nChapitre \"Cuisine\".\n"
+      "La cuisine est un lieu.\nscène \"Repas\"\nLa table est un support.\nChapitre \"Salon\".\n"
       "Le salon est un lieu.";
   EXPECT_EQ(sections.codeSource(), attendu);
 
