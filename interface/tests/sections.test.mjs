@@ -97,7 +97,7 @@ test("choisir une partie puis un chapitre : listes, texte montré et numéros de
 
   await page.locator("#choix-partie").selectOption({ label: "Partie « Dedans »" });
   await page.waitForFunction(() => document.querySelector("#editeurAce").env.editor.getOption("firstLineNumber") === 10);
-  assert.match(await texteEditeur(page), /^PARTIE "Dedans"\.\nCHAPITRE "Cuisine"\./);
+  assert.match(await texteEditeur(page), /^PARTIE "Dedans"\.\nChapitre "Cuisine"\./);
   assert.deepEqual((await numerosGouttiere(page)).slice(0, 3), ["10", "11", "12"]);
   assert.deepEqual(await options(page, "choix-chapitre"), [
     "(toute la partie)",
@@ -142,7 +142,7 @@ test("une partie modifiée est compilée dans tout le scénario ; une erreur d�
   await compiler(page);
   const tout = await page.evaluate(() => sessionStorage.getItem("CodeSource"));
   assert.ok(tout.startsWith('-- Le pont.\n\nPARTIE "Dehors".\nLe jardin est un lieu.\nLa pomme mange le ver.\n'), tout);
-  assert.ok(tout.endsWith("Le salon est un lieu à l’est de la cuisine.\n\nLa cave est un lieu en bas du salon.\n"), tout);
+  assert.ok(tout.endsWith('PARTIE "Dedans".\nChapitre "Cuisine".\nLa cuisine est un lieu au sud du jardin.\nchapitre "Salon".\nLe salon est un lieu à l’est de la cuisine.\nLa cave est un lieu en bas du salon.\n'), tout);
 
   // The error names line 5, in the first part: the click shows that part, the gutter agrees.
   const lien = page.locator(".lien-erreur", { hasText: "00005" });
