@@ -35,7 +35,8 @@ const CROIX = [
   "La grille est une porte au nord de la place.",
   "La lanterne est un objet dans la place.",
   "Le compteur de pas est un compteur.",
-  "règle après aller: dire \"Pas.\".",
+  "après aller vers le nord:",
+  '  dire "Pas.".',
   "",
 ].join("\n");
 
@@ -85,8 +86,9 @@ test("l’aperçu montre les éléments par genre, repliés, et leurs détails",
   assert.match(detailsObjet, /position : dans/);
   assert.match(await page.locator("#apercuObstacles").innerText(), /la grille/);
 
+  // The scenario's rule comes before those of the base library.
   const regle = page.locator("app-apercu-regle").first();
-  assert.match(await regle.locator(".apercu-resume").innerText(), /après\s+aller/);
+  assert.match(await regle.locator(".apercu-resume").innerText(), /^apres\s+aller vers nord$/);
   await regle.getByRole("button", { name: "montrer" }).click();
   assert.match(await regle.locator(".apercu-details").innerText(), /Instruction 1 :\s*Action : dire/);
   await capturer(page, "apercu-details");
