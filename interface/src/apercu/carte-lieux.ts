@@ -166,7 +166,7 @@ export class AppCarteLieux extends LitElement {
         <button type="button" class="btn btn-outline-secondary" @click=${() => (this.vue = this.vueEntiere(d))}>Ajuster</button>
       </div>
       <svg
-        role="img"
+        role="group"
         aria-label="Carte des lieux"
         viewBox="${v.x} ${v.y} ${v.l} ${v.h}"
         @wheel=${this.surMolette}
