@@ -588,11 +588,22 @@ export class AppEditeur extends LitElement {
   }
 
   private installerInfobulles(): void {
-    for (const infobulle of this.infobulles) infobulle.dispose();
-    this.infobulles = Array.from(this.querySelectorAll<HTMLElement>("[data-bs-toggle='tooltip']")).map(
-      (element) => new Tooltip(element, { trigger: "hover focus" }),
+    const elements = Array.from(this.querySelectorAll<HTMLElement>("[data-bs-toggle='tooltip']"));
+    // A button that had the focus and left with the render (a toggle, once the tab changes) has queued
+    // the hiding of its tooltip: its tooltip goes once that has run, not under its feet. The buttons that
+    // stay keep theirs.
+    const parties = this.infobulles.filter((infobulle) => !elements.includes(elementDe(infobulle)));
+    if (parties.length > 0) {
+      setTimeout(() => {
+        for (const infobulle of parties) infobulle.dispose();
+      }, 0);
+    }
+    this.infobulles = elements.map(
+      // Without the fade, a tooltip hidden just before its button goes has nothing left to finish later.
+      (element) => Tooltip.getInstance(element) ?? new Tooltip(element, { trigger: "hover focus", animation: false }),
     );
   }
+
 
   // --- The screen ---
 
@@ -874,6 +885,11 @@ export class AppEditeur extends LitElement {
       </div>
     `;
   }
+}
+
+// Bootstrap keeps the element of a tooltip to itself.
+function elementDe(infobulle: Tooltip): HTMLElement {
+  return (infobulle as unknown as { _element: HTMLElement })._element;
 }
 
 const mondesLus = new WeakMap<MondeCompile, ReturnType<typeof lireMonde>>();

@@ -164,3 +164,28 @@ test("une partie modifiée est compilée dans tout le scénario ; une erreur d�
   verifierPropre(page);
   await page.close();
 });
+
+test("sans mise en forme, la zone de texte montre la section et un message mène à sa ligne", async () => {
+  const page = await nouvellePage(navigateur.contexte);
+  await page.goto(serveur.adresse + "nb");
+  const zone = page.locator("#zoneScenario");
+  await zone.waitFor();
+  await zone.fill(SCENARIO);
+  await page.locator(".barre-haut .marque").focus();
+  await ouvrirSections(page);
+  await page.locator("#choix-partie").selectOption({ label: "Partie « Dedans »" });
+  await page.waitForFunction(() => document.querySelector("#zoneScenario").value.startsWith('PARTIE "Dedans".'));
+
+  await compiler(page);
+  await page.locator(".lien-erreur", { hasText: "00005" }).click();
+  await page.waitForFunction(() => document.querySelector("#zoneScenario").value.startsWith('PARTIE "Dehors".'));
+  const choisi = await page.evaluate(() => {
+    const z = document.querySelector("#zoneScenario");
+    return z.value.slice(z.selectionStart, z.selectionEnd);
+  });
+  assert.equal(choisi, "La pomme mange le ver.");
+  verifierPropre(page);
+  // The plain text area is a preference of the profile: the other tests use the code editor.
+  await page.evaluate(() => localStorage.removeItem("SansMiseEnForme"));
+  await page.close();
+});
