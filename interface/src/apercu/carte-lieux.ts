@@ -10,6 +10,8 @@ const PAS_X = 210;
 const PAS_Y = 110;
 const MARGE = 30;
 const LONGUEUR_TITRE = 22;
+const HAUTEUR_LEGENDE = 20;
+const VUE_MINIMALE = { l: 5 * PAS_X, h: 4 * PAS_Y };
 
 interface Vue {
   x: number;
@@ -51,14 +53,16 @@ export class AppCarteLieux extends LitElement {
     this.vue = this.vueEntiere(this.disposition);
   }
 
+  // The whole map, centred in a view of at least a few cells, so that a small map keeps the size of
+  // its boxes instead of filling the frame with one.
   private vueEntiere(d: Disposition): Vue {
-    return {
-      x: -MARGE,
-      y: -MARGE,
-      l: Math.max(d.largeur, 1) * PAS_X - (PAS_X - LARGEUR_CASE) + 2 * MARGE,
-      h: Math.max(d.hauteur, 1) * PAS_Y - (PAS_Y - HAUTEUR_CASE) + 2 * MARGE,
-    };
+    const largeur = Math.max(d.largeur, 1) * PAS_X - (PAS_X - LARGEUR_CASE) + 2 * MARGE;
+    const hauteur = Math.max(d.hauteur, 1) * PAS_Y - (PAS_Y - HAUTEUR_CASE) + 2 * MARGE + HAUTEUR_LEGENDE;
+    const l = Math.max(largeur, VUE_MINIMALE.l);
+    const h = Math.max(hauteur, VUE_MINIMALE.h);
+    return { x: -MARGE - (l - largeur) / 2, y: -MARGE - HAUTEUR_LEGENDE - (h - hauteur) / 2, l, h };
   }
+
 
   private zoomer(facteur: number, cx?: number, cy?: number): void {
     const v = this.vue;
