@@ -1,6 +1,6 @@
-// The editor workspace: write the scenario, compile it, read the verdict and the errors, play the game
-// and (soon) browse the compiled world, with the preferences and the work in progress kept in the
-// browser's storage.
+// The editor workspace: write the scenario (whole, or one part, chapter or scene at a time), compile it,
+// read the verdict and the errors, play the game and browse the compiled world, with the preferences and
+// the work in progress kept in the browser's storage.
 import { LitElement, html, nothing, type PropertyValues } from "lit";
 import { Tooltip } from "bootstrap";
 import {
