@@ -118,10 +118,17 @@ test("la carte place cinq lieux en croix, la porte sur son lien ; un clic dépli
   assert.deepEqual([halle.y, halle.x > place.x], [place.y, true], "la halle à l’est");
   assert.deepEqual([lavoir.y, lavoir.x < place.x], [place.y, true], "le lavoir à l’ouest");
   assert.ok(cave.isole && cave.y > marche.y, "la cave, sans passage, à part");
-  const porte = await page.evaluate(() =>
-    Array.from(document.querySelectorAll(".carte-lien")).map((lien) => lien.textContent.replace(/\s+/g, " ").trim()).filter(Boolean),
+  // The door is written on the link between the square and the belfry.
+  const ids = await page.evaluate(() =>
+    Object.fromEntries(Array.from(document.querySelectorAll(".carte-lieu")).map((g) => [g.getAttribute("aria-label"), g.dataset.id])),
   );
-  assert.deepEqual(porte, ["▯ la grille"]);
+  const etiquettes = await page.evaluate(() =>
+    Array.from(document.querySelectorAll(".carte-etiquettes")).map((g) => ({
+      liens: [g.dataset.de, g.dataset.vers].sort(),
+      texte: g.textContent.replace(/\s+/g, " ").trim(),
+    })),
+  );
+  assert.deepEqual(etiquettes, [{ liens: [ids["La place"], ids["Le beffroi"]].sort(), texte: "▯ la grille" }]);
   assert.equal(await page.locator(".carte-lien").count(), 4, "un trait par paire de lieux");
   await capturer(page, "apercu-carte");
 

@@ -124,21 +124,34 @@ export class AppCarteLieux extends LitElement {
     const [x2, y2] = this.centre(b);
     // A one-way link stops at the edge of the box it leads to, where its arrow shows.
     const [fx, fy] = l.retour ? [x2, y2] : bordCase(x1, y1, x2, y2);
+    return svg`<line class="carte-lien ${l.retour ? "" : "sans-retour"} ${l.marque ? "marque" : ""}"
+      data-de=${l.de} data-vers=${l.vers}
+      x1=${x1} y1=${y1} x2=${fx} y2=${fy} marker-end=${l.retour ? nothing : "url(#carteFleche)"}></line>`;
+  }
+
+  // The words of a link (its direction when the grid cannot show it, its doors and obstacles), drawn
+  // over the boxes so that a long name between two close boxes stays readable.
+  private etiquettesLien(l: LienCarte, cases: Map<number, CaseLieu>) {
+    const a = cases.get(l.de);
+    const b = cases.get(l.vers);
+    if (!a || !b || (!l.marque && l.obstacles.length === 0)) return nothing;
+    const [x1, y1] = this.centre(a);
+    const [x2, y2] = this.centre(b);
     const mx = (x1 + x2) / 2;
     const my = (y1 + y2) / 2;
     const etiquettes = [
-      ...(l.marque ? [l.retour ? `${l.marque} / ${MARQUE_OPPOSEE[l.direction] ?? ""}` : l.marque] : []),
-      ...l.obstacles.map((o) => `${o.porte ? "▯" : "✕"} ${o.nom}`),
+      ...(l.marque
+        ? [{ texte: l.retour ? `${l.marque} / ${MARQUE_OPPOSEE[l.direction] ?? ""}` : l.marque, classe: "carte-marque" }]
+        : []),
+      ...l.obstacles.map((o) => ({ texte: `${o.porte ? "▯" : "✕"} ${o.nom}`, classe: o.porte ? "carte-porte" : "carte-obstacle" })),
     ];
-    return svg`<g class="carte-lien ${l.retour ? "" : "sans-retour"} ${l.marque ? "marque" : ""}" data-de=${l.de} data-vers=${l.vers}>
-      <line x1=${x1} y1=${y1} x2=${fx} y2=${fy} marker-end=${l.retour ? nothing : "url(#carteFleche)"}></line>
+    return svg`<g class="carte-etiquettes" data-de=${l.de} data-vers=${l.vers}>
       ${etiquettes.map(
-        (texte, i) => svg`<text
-          class=${i === 0 && l.marque ? "carte-marque" : l.obstacles[i - (l.marque ? 1 : 0)]?.porte ? "carte-porte" : "carte-obstacle"}
-          x=${mx} y=${my - 6 + i * 14} text-anchor="middle">${texte}</text>`,
+        (e, i) => svg`<text class=${e.classe} x=${mx} y=${my - 6 + i * 14} text-anchor="middle">${e.texte}</text>`,
       )}
     </g>`;
   }
+
 
   private caseLieu(c: CaseLieu) {
     const x = c.x * PAS_X;
@@ -194,7 +207,7 @@ export class AppCarteLieux extends LitElement {
           const [x, y] = this.centre(c);
           return svg`<text class=${o.porte ? "carte-porte" : "carte-obstacle"} x=${x} y=${y - HAUTEUR_CASE / 2 - 6} text-anchor="middle">${o.porte ? "▯" : "✕"} ${o.nom} (${o.direction})</text>`;
         })}
-        ${d.cases.map((c) => this.caseLieu(c))}
+        ${d.cases.map((c) => this.caseLieu(c))} ${d.liens.map((l) => this.etiquettesLien(l, cases))}
       </svg>
     </div>`;
   }

@@ -141,7 +141,9 @@ function placerGroupe(
     for (const { vers, direction } of voisins.get(id) ?? []) {
       if (places.has(vers)) continue;
       const [dx, dy] = DECALAGES[direction] ?? [1, 1];
-      const cellule = celluleLibre(occupees, x + dx, y + dy, dx, dy);
+      const cellule = BOUSSOLE.has(direction)
+        ? celluleLibre(occupees, x + dx, y + dy, dx, dy)
+        : diagonaleLibre(occupees, x, y, dx, dy);
       places.set(vers, cellule);
       occupees.add(`${cellule[0]},${cellule[1]}`);
       file.push(vers);
@@ -166,6 +168,15 @@ function celluleLibre(occupees: Set<string>, x: number, y: number, dx: number, d
       }
     }
   }
+}
+
+// A link the compass does not draw takes its own diagonal if free, else another diagonal of the same
+// place (a short dashed line reads better than a long one across the map), else the nearest free cell.
+function diagonaleLibre(occupees: Set<string>, x: number, y: number, dx: number, dy: number): [number, number] {
+  for (const [ix, iy] of [[dx, dy], [dx, -dy], [-dx, dy], [-dx, -dy]] as const) {
+    if (!occupees.has(`${x + ix},${y + iy}`)) return [x + ix, y + iy];
+  }
+  return celluleLibre(occupees, x + dx, y + dy, dx, dy);
 }
 
 // One link per pair of places and direction: a way back drawn on the same line; the doors and
