@@ -25,7 +25,21 @@ const CIBLES = {
   compilationModele: 60, // ms, template + base library, following compilations
   tour: 2, // ms
   octetsPremiereVisite: 1_500_000, // bytes
+  dispositionCarte: 100, // ms, 200 places
 };
+
+// 200 places in rows of 15, each east of the one before it, each row south of the row above, with a
+// door every seventh place: the map of the preview lays them out.
+function scenarioDeuxCentsLieux() {
+  const lignes = [];
+  for (let i = 0; i < 200; i++) {
+    if (i === 0) lignes.push(`La salle ${i} est un lieu.`);
+    else if (i % 15 === 0) lignes.push(`La salle ${i} est un lieu au sud de la salle ${i - 15}.`);
+    else lignes.push(`La salle ${i} est un lieu à l’est de la salle ${i - 1}.`);
+    if (i % 7 === 3) lignes.push(`La porte ${i} est une porte à l’est de la salle ${i}.`);
+  }
+  return lignes.join("\n") + "\n";
+}
 
 // The template's objects, in an order that keeps the game going: the apple comes and goes.
 const COMMANDES_MODELE = [
@@ -54,7 +68,9 @@ par « grivon servir --port 0 » (${relatif(GRIVON)}, ou la variable GRIVON) :
      « Analyser » : la première, qui charge aussi le moteur, est donnée à part ;
   3. l’analyse du plus grand jeu livré (ressources/modeles/jeu_*.gvn, le plus gros fichier) ;
   4. un tour de jeu (mesure grivon:tour), dans le jeu du modèle puis dans le plus grand jeu ;
-  5. les octets reçus pour une première visite (corps encodés et en-têtes de chaque réponse,
+  5. la disposition de la carte des lieux de l’aperçu (mesure grivon:carte-disposition) pour
+     un scénario de 200 lieux ;
+  6. les octets reçus pour une première visite (corps encodés et en-têtes de chaque réponse,
      jusqu’à l’éditeur prêt et le réseau au repos), et les cinq plus grosses réponses.
 Chaque chiffre est la médiane (avec le minimum et le maximum) des répétitions, en ms.
 
@@ -501,6 +517,7 @@ async function mesurer(options, adresse, journal) {
   const jeu = plusGrandJeu();
   const analyses = {};
   const tours = {};
+  const carte = [];
   let reponsesPremiereAnalyse = null;
   journal(`Analyses du modèle (${options.compilations} après la première) et tours de jeu (${options.tours})`);
   {
@@ -541,17 +558,25 @@ async function mesurer(options, adresse, journal) {
       } else {
         tours.jeu = await jouerTours(page, jeu.commandes, options.tours);
       }
+
+      journal("Carte de l’aperçu pour 200 lieux");
+      await page.getByRole("button", { name: "Scénario", exact: true }).click();
+      await page.evaluate((texte) => document.querySelector("#editeurAce").env.editor.setValue(texte, -1), scenarioDeuxCentsLieux());
+      await analyser(page);
+      await page.getByRole("button", { name: "Aperçu", exact: true }).first().click();
+      await page.waitForFunction(() => performance.getEntriesByName("grivon:carte-disposition").length > 0);
+      carte.push(await page.evaluate(() => performance.getEntriesByName("grivon:carte-disposition").at(-1).duration));
     } finally {
       await navigateur.fermer();
     }
   }
 
-  return { resultats, reponsesPremiereVisite, informations, jeu, analyses, tours, reponsesPremiereAnalyse };
+  return { resultats, reponsesPremiereVisite, informations, jeu, analyses, tours, carte, reponsesPremiereAnalyse };
 }
 
 // The table's lines, in order: key, label, unit, summary, target (or null).
 function lignesTableau(mesures) {
-  const { resultats, jeu, analyses, tours, reponsesPremiereAnalyse } = mesures;
+  const { resultats, jeu, analyses, tours, carte, reponsesPremiereAnalyse } = mesures;
   const lignes = [];
   const ajouter = (cle, libelle, unite, valeurs, cible = null) => {
     const stats = resume(valeurs);
@@ -580,6 +605,7 @@ function lignesTableau(mesures) {
   }
   if (tours.modele) ajouter("tour-modele", "un tour (jeu du modèle)", "ms", tours.modele.durees, CIBLES.tour);
   if (tours.jeu) ajouter("tour-jeu", `un tour (${jeu.nom})`, "ms", tours.jeu.durees, CIBLES.tour);
+  ajouter("carte-200-lieux", "carte de l’aperçu, 200 lieux", "ms", carte ?? [], CIBLES.dispositionCarte);
   ajouter(
     "octetsPremiereVisite", "octets reçus, première visite", "o", resultats.octetsPremiereVisite,
     CIBLES.octetsPremiereVisite,

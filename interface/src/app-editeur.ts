@@ -1,6 +1,6 @@
-// The editor workspace: write the scenario, compile it, read the verdict and the errors, play the game
-// and (soon) browse the compiled world, with the preferences and the work in progress kept in the
-// browser's storage.
+// The editor workspace: write the scenario (whole, or one part, chapter or scene at a time), compile it,
+// read the verdict and the errors, play the game and browse the compiled world, with the preferences and
+// the work in progress kept in the browser's storage.
 import { LitElement, html, nothing, type PropertyValues } from "lit";
 import { Tooltip } from "bootstrap";
 import {
@@ -15,7 +15,17 @@ import {
   type Editeur,
 } from "./editeur/editeur-code";
 import type { GvnLecteur } from "./lecteur/gvn-lecteur";
-import { chargerMoteur, type Compilation, type MessageCompilation } from "./moteur/moteur";
+import { lireMonde, type MondeCompile } from "./apercu/donnees";
+import type { Carte } from "./apercu/disposition-carte";
+import "./apercu/apercu-monde";
+import { panneauSections, type NiveauListe } from "./editeur/panneau-sections";
+import {
+  chargerMoteur,
+  type Compilation,
+  type EtatSections,
+  type MessageCompilation,
+  type SectionsScenario,
+} from "./moteur/moteur";
 import {
   ErreurFichier,
   corrigerSinonSi,
@@ -41,6 +51,8 @@ export class AppEditeur extends LitElement {
     fichier: { type: String },
     tab: { state: true },
     codeSource: { state: true },
+    sectionCodeSourceVisible: { state: true },
+    etatSections: { state: true },
     messages: { state: true },
     compilation: { state: true },
     scenarioVide: { state: true },
@@ -60,6 +72,8 @@ export class AppEditeur extends LitElement {
   declare fichier: string | null;
   declare tab: Onglet;
   declare codeSource: string;
+  declare sectionCodeSourceVisible: string;
+  declare etatSections: EtatSections | null;
   declare messages: MessageCompilation[] | null;
   declare compilation: Compilation | null;
   declare scenarioVide: boolean;
@@ -78,12 +92,21 @@ export class AppEditeur extends LitElement {
   private editeur: Editeur | null = null;
   private bibliotheque: string | null = null;
   private infobulles: Tooltip[] = [];
+  // The sections live in the engine, which arrives after the editor: until then the whole scenario is
+  // shown, and the selection read from the session waits for it.
+  private sections: SectionsScenario | null = null;
+  private preparationSections: Promise<void> | null = null;
+  // What the preview shows, read from the compilation when the tab is first shown.
+  private apercu: { compilation: Compilation; monde: MondeCompile; carte: Carte } | null = null;
+  private selectionEnAttente: Selection | null = null;
 
   constructor() {
     super();
     this.fichier = null;
     this.tab = "scenario";
     this.codeSource = "";
+    this.sectionCodeSourceVisible = "";
+    this.etatSections = null;
     this.messages = null;
     this.compilation = null;
     this.scenarioVide = false;
@@ -118,6 +141,8 @@ export class AppEditeur extends LitElement {
     window.removeEventListener("keydown", this.surRaccourci);
     this.sauvegarderSession();
     for (const infobulle of this.infobulles) infobulle.dispose();
+    this.sections?.delete();
+    this.sections = null;
   }
 
   private surFermeture = () => this.sauvegarderSession();
@@ -147,7 +172,11 @@ export class AppEditeur extends LitElement {
       }
       await this.onChargerFichierCloud(false);
     } else if (session) {
-      this.initCodeSource(session.codeSource, false);
+      const selection = lireSelection(session);
+      this.initCodeSource(session.codeSource, false, selection);
+      // The editor already shows the whole scenario; the chosen section replaces it once the engine has
+      // come.
+      if (selection) await this.preparerSections();
     } else {
       await this.onChargerFichierCloud(true);
     }
@@ -155,13 +184,114 @@ export class AppEditeur extends LitElement {
 
   // --- The scenario text ---
 
-  initCodeSource(texte: string, chargeFrais = true): void {
+  // `selection`: the part, chapter and scene to show again (read from the session).
+  initCodeSource(texte: string, chargeFrais = true, selection: Selection | null = null): void {
     this.codeSource = texte;
+    this.selectionEnAttente = selection;
     if (chargeFrais) marquerReference(texte);
     this.chargementFichierEnCours = false;
-    this.editeur?.setValue(texte, -1);
+    this.afficherTexteVisible(texte);
     this.marquerEditeurPret();
+    if (this.sections) {
+      this.sections.initCodeSource(texte);
+      this.appliquerSelection();
+    }
     this.onMajSections();
+  }
+
+  private appliquerSelection(): void {
+    const selection = this.selectionEnAttente;
+    this.selectionEnAttente = null;
+    if (this.sections && selection) {
+      if (selection.partie !== null) this.sections.onChangerSelPartie(selection.partie);
+      if (selection.chapitre !== null) this.sections.onChangerSelChapitre(selection.chapitre);
+      if (selection.scene !== null) this.sections.onChangerSelScene(selection.scene);
+    }
+    this.appliquerSections();
+  }
+
+  // --- Sections ---
+
+  // Loads the engine (once) and cuts the scenario into sections, then applies the selection kept by
+  // the session, part first.
+  private preparerSections(): Promise<void> {
+    this.preparationSections ??= (async () => {
+      try {
+        const moteur = await chargerMoteur();
+        const sections = new moteur.SectionsScenario();
+        this.codeSource = this.texteVisibleActuel;
+        sections.initCodeSource(this.codeSource);
+        this.sections = sections;
+        if (this.chargementFichierEnCours) return;
+        this.appliquerSelection();
+        this.sauvegarderSession();
+      } catch (erreur) {
+        console.error("Le moteur n’a pas pu être chargé :", erreur);
+        this.preparationSections = null;
+      }
+    })();
+    return this.preparationSections;
+  }
+
+  // Shows what the sections answer: the shown text, the lists and the gutter's first number.
+  private appliquerSections(): void {
+    if (!this.sections) return;
+    this.afficherTexteVisible(this.sections.texteVisible());
+    this.codeSource = this.sections.codeSource();
+    this.etatSections = this.sections.etat();
+    this.setPremierNumeroLigne(this.etatSections.premierNumeroLigne);
+  }
+
+  private afficherTexteVisible(texte: string): void {
+    this.sectionCodeSourceVisible = texte;
+    if (this.editeur && this.editeur.getValue() !== texte) this.editeur.setValue(texte, -1);
+  }
+
+  // Puts the shown section back into the whole scenario.
+  rassemblerSource(): void {
+    const visible = this.texteVisibleActuel;
+    if (!this.sections) {
+      this.sectionCodeSourceVisible = visible;
+      this.codeSource = visible;
+      return;
+    }
+    this.sections.changerTexteVisible(visible);
+    this.sections.rassemblerSource();
+    this.codeSource = this.sections.codeSource();
+    // A section that lost its final line break gets it back, in the editor too.
+    this.afficherTexteVisible(this.sections.texteVisible());
+  }
+
+  private onChangerSel(niveau: NiveauListe, index: number | null): void {
+    if (this.chargementFichierEnCours || !this.sections) return;
+    // The shown text goes back first: the editor may still hold an edit its focus-out has not saved.
+    this.sections.changerTexteVisible(this.texteVisibleActuel);
+    if (niveau === "partie") this.sections.onChangerSelPartie(index);
+    else if (niveau === "chapitre") this.sections.onChangerSelChapitre(index);
+    else this.sections.onChangerSelScene(index);
+    this.appliquerSections();
+    this.sauvegarderSession();
+  }
+
+  // Shows the section that holds a line of the whole scenario, unless the shown text holds it already.
+  private montrerLigne(ligne: number): void {
+    if (!this.sections || !this.etatSections || this.etatSections.mode === "tout") return;
+    const premiere = this.etatSections.premierNumeroLigne;
+    const nombre = this.texteVisibleActuel.split(/\r\n|\r|\n/).length;
+    if (ligne >= premiere && ligne < premiere + nombre) return;
+    // Cut again with any later edit in place, so that the parts' first lines are current.
+    this.onMajSections();
+    const parties = this.sections.etat().parties;
+    let partie: number | null = null;
+    if (parties.intitules) {
+      parties.premieresLignes.forEach((debut, index) => {
+        if (debut <= ligne) partie = index;
+      });
+      if (partie === 0 && parties.intitules[0] === "(sans nom)") partie = null;
+    }
+    this.sections.onChangerSelPartie(partie);
+    this.appliquerSections();
+    this.sauvegarderSession();
   }
 
   // The first time the editor shows a scenario, in the page's performance timeline.
@@ -179,6 +309,7 @@ export class AppEditeur extends LitElement {
     const prechauffer = async () => {
       try {
         const [moteur, bibliotheque] = await Promise.all([chargerMoteur(), this.lireBibliotheque()]);
+        await this.preparerSections();
         if (this.compilation || this.compilationEnCours) return;
         new moteur.Compilation("", bibliotheque).delete();
       } catch (erreur) {
@@ -189,27 +320,45 @@ export class AppEditeur extends LitElement {
     else setTimeout(() => void prechauffer(), 500);
   }
 
+  // The text in the editor: the shown section, or the whole scenario.
+  private get texteVisibleActuel(): string {
+    return this.editeur && !this.sansMiseEnForme ? this.editeur.getValue() : this.sectionCodeSourceVisible;
+  }
+
+  // The whole scenario with the edit in place.
   private get texteActuel(): string {
-    return this.editeur && !this.sansMiseEnForme ? this.editeur.getValue() : this.codeSource;
+    this.rassemblerSource();
+    return this.codeSource;
   }
 
-  private remplacerTexte(texte: string): void {
-    this.codeSource = texte;
-    if (this.editeur && !this.sansMiseEnForme && this.editeur.getValue() !== texte) {
-      this.editeur.session.setValue(texte);
-    }
-  }
-
-  // Without sections yet, recomputing them only gathers the text and saves the session.
+  // Recomputes the sections after an edit (the session is saved on the way).
   onMajSections(): void {
-    this.codeSource = this.texteActuel;
+    if (this.chargementFichierEnCours) return;
+    if (this.sections) {
+      this.sections.changerTexteVisible(this.texteVisibleActuel);
+      this.sections.onMajSections();
+      this.appliquerSections();
+    }
     this.sauvegarderSession();
   }
 
   sauvegarderSession(): void {
     if (this.chargementFichierEnCours) return;
-    this.codeSource = this.texteActuel;
-    const reussi = ecrireSession({ codeSource: this.codeSource, partie: "", chapitre: "", scene: "" });
+    this.rassemblerSource();
+    const index = (valeur: number | null | undefined) => (valeur === null || valeur === undefined ? "" : String(valeur));
+    const selection: Selection | null = this.sections
+      ? {
+          partie: this.etatSections?.parties.sel ?? null,
+          chapitre: this.etatSections?.chapitres.sel ?? null,
+          scene: this.etatSections?.scenes.sel ?? null,
+        }
+      : this.selectionEnAttente;
+    const reussi = ecrireSession({
+      codeSource: this.codeSource,
+      partie: index(selection?.partie),
+      chapitre: index(selection?.chapitre),
+      scene: index(selection?.scene),
+    });
     this.alerte = reussi
       ? this.alerte === MESSAGE_SESSION_PLEINE
         ? null
@@ -224,7 +373,7 @@ export class AppEditeur extends LitElement {
   }
 
   private onSaisieTexte(evenement: Event): void {
-    this.codeSource = (evenement.target as HTMLTextAreaElement).value;
+    this.sectionCodeSourceVisible = (evenement.target as HTMLTextAreaElement).value;
   }
 
   // --- Compiling ---
@@ -242,12 +391,12 @@ export class AppEditeur extends LitElement {
         return;
       }
       this.scenarioVide = false;
-      if (this.corrigerSinonSi) {
-        const corrige = corrigerSinonSi(this.codeSource);
-        if (corrige !== this.codeSource) {
-          this.remplacerTexte(corrige);
-          this.sauvegarderSession();
-        }
+      if (this.corrigerSinonSi && corrigerSinonSi(this.codeSource) !== this.codeSource) {
+        // The shown section is corrected the same way, then put back.
+        const visible = this.texteVisibleActuel;
+        if (this.editeur && !this.sansMiseEnForme) this.editeur.session.setValue(corrigerSinonSi(visible));
+        else this.sectionCodeSourceVisible = corrigerSinonSi(visible);
+        this.onMajSections();
       }
       const [moteur, bibliotheque] = await Promise.all([chargerMoteur(), this.lireBibliotheque()]);
       // Timed in the page's performance timeline, where the developer tools and the benchmarks read it.
@@ -292,7 +441,7 @@ export class AppEditeur extends LitElement {
     const fichier = nouveau ? nom : `${nom}.gvn`;
     this.chargementFichierEnCours = true;
     this.codeSource = "";
-    this.editeur?.setValue("", -1);
+    this.afficherTexteVisible("");
     const texte = await lireRessource(`assets/modeles/${fichier}`);
     this.chargementFichierEnCours = false;
     if (texte === null) return;
@@ -349,6 +498,7 @@ export class AppEditeur extends LitElement {
   // A message of the compiler leads to its line in the scenario.
   private allerAuMessage(message: MessageCompilation): void {
     this.showTab("scenario");
+    this.montrerLigne(message.ligne);
     this.updateComplete.then(() => {
       if (this.editeur && !this.sansMiseEnForme) {
         allerALaLigne(this.editeur, message.ligne);
@@ -357,9 +507,10 @@ export class AppEditeur extends LitElement {
       const zone = this.querySelector<HTMLTextAreaElement>("#zoneScenario");
       if (!zone) return;
       const lignes = zone.value.split("\n");
-      const debut = lignes.slice(0, message.ligne - 1).reduce((total, ligne) => total + ligne.length + 1, 0);
+      const rangee = message.ligne - (this.etatSections?.premierNumeroLigne ?? 1);
+      const debut = lignes.slice(0, rangee).reduce((total, ligne) => total + ligne.length + 1, 0);
       zone.focus();
-      zone.setSelectionRange(debut, debut + (lignes[message.ligne - 1]?.length ?? 0));
+      zone.setSelectionRange(debut, debut + (lignes[rangee]?.length ?? 0));
     });
   }
 
@@ -392,7 +543,7 @@ export class AppEditeur extends LitElement {
   }
 
   private onChangerSansMiseEnForme(evenement: Event): void {
-    this.codeSource = this.texteActuel;
+    this.sectionCodeSourceVisible = this.texteVisibleActuel;
     this.sansMiseEnForme = (evenement.target as HTMLInputElement).checked;
     ecrirePreference("sansMiseEnForme", this.sansMiseEnForme);
   }
@@ -422,7 +573,8 @@ export class AppEditeur extends LitElement {
     if (this.editeur && this.editeur.container === conteneur) return;
     this.editeur?.destroy();
     this.editeur = creerEditeur(conteneur, this.theme, this.tailleTexte);
-    this.editeur.setValue(this.codeSource, -1);
+    this.editeur.setValue(this.sectionCodeSourceVisible, -1);
+    changerPremierNumeroLigne(this.editeur, this.etatSections?.premierNumeroLigne ?? 1);
     this.marquerEditeurPret();
     this.editeur.on("blur", () => this.onCodeFocusOut());
     this.editeur.on("change", () => {
@@ -436,11 +588,22 @@ export class AppEditeur extends LitElement {
   }
 
   private installerInfobulles(): void {
-    for (const infobulle of this.infobulles) infobulle.dispose();
-    this.infobulles = Array.from(this.querySelectorAll<HTMLElement>("[data-bs-toggle='tooltip']")).map(
-      (element) => new Tooltip(element, { trigger: "hover focus" }),
+    const elements = Array.from(this.querySelectorAll<HTMLElement>("[data-bs-toggle='tooltip']"));
+    // A button that had the focus and left with the render (a toggle, once the tab changes) has queued
+    // the hiding of its tooltip: its tooltip goes once that has run, not under its feet. The buttons that
+    // stay keep theirs.
+    const parties = this.infobulles.filter((infobulle) => !elements.includes(elementDe(infobulle)));
+    if (parties.length > 0) {
+      setTimeout(() => {
+        for (const infobulle of parties) infobulle.dispose();
+      }, 0);
+    }
+    this.infobulles = elements.map(
+      // Without the fade, a tooltip hidden just before its button goes has nothing left to finish later.
+      (element) => Tooltip.getInstance(element) ?? new Tooltip(element, { trigger: "hover focus", animation: false }),
     );
   }
+
 
   // --- The screen ---
 
@@ -522,7 +685,10 @@ export class AppEditeur extends LitElement {
               "fa-solid fa-thumbtack",
               "Sections",
               "Sections",
-              () => (this.afficherSections = !this.afficherSections),
+              () => {
+                this.afficherSections = !this.afficherSections;
+                if (this.afficherSections) void this.preparerSections();
+              },
               { id: "panneauSections", ouvert: this.afficherSections },
             )}`
         : nothing}
@@ -582,7 +748,7 @@ export class AppEditeur extends LitElement {
       ${this.afficherPreferences ? this.panneauPreferences() : nothing}
       ${this.afficherSections
         ? html`<section id="panneauSections" class="card card-body mb-2" aria-label="Sections">
-            <p class="mb-0 text-muted">Le découpage en parties, chapitres et scènes arrive bientôt.</p>
+            ${panneauSections(this.etatSections, (niveau, index) => this.onChangerSel(niveau, index))}
           </section>`
         : nothing}
       ${this.sansMiseEnForme
@@ -591,7 +757,7 @@ export class AppEditeur extends LitElement {
             class="form-control zone-scenario"
             aria-label="Scénario"
             spellcheck="true"
-            .value=${this.codeSource}
+            .value=${this.sectionCodeSourceVisible}
             @input=${this.onSaisieTexte}
             @focusout=${this.onCodeFocusOut}
           ></textarea>`
@@ -626,6 +792,26 @@ export class AppEditeur extends LitElement {
               : html`${message.texte}\n`,
           )}</code></pre>`
         : nothing}`;
+  }
+
+  private ongletApercu() {
+    const compilation = this.compilation;
+    if (compilation && this.apercu?.compilation !== compilation) {
+      this.apercu = {
+        compilation,
+        monde: JSON.parse(compilation.mondeJson()) as MondeCompile,
+        carte: JSON.parse(compilation.carteJson()) as Carte,
+      };
+    }
+    // A blank scenario leaves no world to show.
+    const apercu = this.scenarioVide || !compilation ? null : this.apercu;
+    return html`<app-apercu-monde
+      .monde=${apercu ? lireMondeMemorise(apercu.monde) : null}
+      .regles=${apercu?.monde.regles ?? null}
+      .compteurs=${apercu?.monde.compteurs ?? null}
+      .actions=${apercu?.monde.actions ?? null}
+      .carte=${apercu?.carte ?? null}
+    ></app-apercu-monde>`;
   }
 
   private verdict() {
@@ -692,15 +878,38 @@ export class AppEditeur extends LitElement {
           <section ?hidden=${this.tab !== "jeu"} class="onglet-jeu" aria-label="Jeu">
             <gvn-lecteur debogueur></gvn-lecteur>
           </section>
-          <section ?hidden=${this.tab !== "apercu"} aria-label="Aperçu">
-            ${this.tab === "apercu" && this.compilationTerminee
-              ? html`<p class="text-muted">L’aperçu du monde compilé arrive bientôt.</p>`
-              : nothing}
+          <section ?hidden=${this.tab !== "apercu"} class="onglet-apercu" aria-label="Aperçu">
+            ${this.tab === "apercu" && this.compilationTerminee ? this.ongletApercu() : nothing}
           </section>
         </main>
       </div>
     `;
   }
+}
+
+// Bootstrap keeps the element of a tooltip to itself.
+function elementDe(infobulle: Tooltip): HTMLElement {
+  return (infobulle as unknown as { _element: HTMLElement })._element;
+}
+
+const mondesLus = new WeakMap<MondeCompile, ReturnType<typeof lireMonde>>();
+function lireMondeMemorise(json: MondeCompile): ReturnType<typeof lireMonde> {
+  let monde = mondesLus.get(json);
+  if (!monde) mondesLus.set(json, (monde = lireMonde(json)));
+  return monde;
+}
+
+interface Selection {
+  partie: number | null;
+  chapitre: number | null;
+  scene: number | null;
+}
+
+// The indexes kept by the session; an empty value means none.
+function lireSelection(session: { partie: string; chapitre: string; scene: string }): Selection | null {
+  const lire = (texte: string) => (/^\d+$/.test(texte) ? Number(texte) : null);
+  const selection = { partie: lire(session.partie), chapitre: lire(session.chapitre), scene: lire(session.scene) };
+  return selection.partie === null && selection.chapitre === null && selection.scene === null ? null : selection;
 }
 
 const MESSAGE_SESSION_PLEINE =

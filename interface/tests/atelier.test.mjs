@@ -58,7 +58,7 @@ test("le modèle se charge, se compile sans erreur, et le jeu prend la main", as
   assert.deepEqual(await violationsGraves(page), []);
   await capturer(page, "onglet-analyse");
   await page.getByRole("button", { name: "Aperçu", exact: true }).first().click();
-  await page.getByText("arrive bientôt").waitFor();
+  await page.getByRole("heading", { name: "Éléments du grivon" }).waitFor();
   assert.deepEqual(await violationsGraves(page), []);
   await capturer(page, "onglet-apercu");
   verifierPropre(page);

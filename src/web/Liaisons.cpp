@@ -9,7 +9,9 @@
 #include <string>
 
 #include "commun/Console.hpp"
+#include "editeur/CarteLieux.hpp"
 #include "editeur/CompilationAtelier.hpp"
+#include "editeur/SectionsScenario.hpp"
 #include "lecteur/Lecteur.hpp"
 #include "modele/ResultatCompilationJson.hpp"
 
@@ -30,7 +32,68 @@ void versConsoleDuNavigateur(NiveauConsole niveau, std::string_view message) {
 
 val texteOuNull(const std::optional<std::string>& texte) { return texte ? val(*texte) : val::null(); }
 
+val indexOuNull(const std::optional<int>& index) { return index ? val(*index) : val::null(); }
+
+std::optional<int> lireIndex(const val& index) {
+  return index.isNumber() ? std::optional<int>(index.as<int>()) : std::nullopt;
+}
+
+val niveauVersVal(const SectionsNiveau& niveau) {
+  val resultat = val::object();
+  if (niveau.decoupage.intitules) {
+    val intitules = val::array();
+    for (const std::string& intitule : *niveau.decoupage.intitules) intitules.call<void>("push", intitule);
+    resultat.set("intitules", intitules);
+  } else {
+    resultat.set("intitules", val::null());
+  }
+  val lignes = val::array();
+  for (int ligne : niveau.decoupage.premieresLignes) lignes.call<void>("push", ligne);
+  resultat.set("premieresLignes", lignes);
+  resultat.set("sel", indexOuNull(niveau.selIndex));
+  resultat.set("act", indexOuNull(niveau.actIndex));
+  return resultat;
+}
+
+const char* nomMode(ModeSection mode) {
+  switch (mode) {
+    case ModeSection::tout: return "tout";
+    case ModeSection::partie: return "partie";
+    case ModeSection::chapitre: return "chapitre";
+    case ModeSection::scene: return "scène";
+  }
+  return "tout";
+}
+
 }  // namespace
+
+// The sections of the scenario in the editor. Indexes cross as numbers, or null for "all".
+class SectionsWeb {
+ public:
+  void initCodeSource(const std::string& texte) { sections_.initCodeSource(texte); }
+  void changerTexteVisible(const std::string& texte) { sections_.changerTexteVisible(texte); }
+  void rassemblerSource() { sections_.rassemblerSource(); }
+  void onMajSections() { sections_.onMajSections(); }
+  void onChangerSelPartie(const val& index) { sections_.onChangerSelPartie(lireIndex(index)); }
+  void onChangerSelChapitre(const val& index) { sections_.onChangerSelChapitre(lireIndex(index)); }
+  void onChangerSelScene(const val& index) { sections_.onChangerSelScene(lireIndex(index)); }
+  std::string codeSource() const { return sections_.codeSource(); }
+  std::string texteVisible() const { return sections_.texteVisible(); }
+
+  // Everything the sections panel and the gutter need, the texts excepted.
+  val etat() const {
+    val resultat = val::object();
+    resultat.set("mode", std::string(nomMode(sections_.mode())));
+    resultat.set("premierNumeroLigne", sections_.premierNumeroLigne());
+    resultat.set("parties", niveauVersVal(sections_.parties()));
+    resultat.set("chapitres", niveauVersVal(sections_.chapitres()));
+    resultat.set("scenes", niveauVersVal(sections_.scenes()));
+    return resultat;
+  }
+
+ private:
+  SectionsScenario sections_;
+};
 
 // One compilation of the workspace: the compiled world, its messages and the game generated from it.
 class Compilation {
@@ -68,6 +131,8 @@ class Compilation {
   }
   // The whole compiled world as one JSON document (what `grivon analyser --json` writes).
   std::string mondeJson() const { return resultatCompilationVersJson(atelier_->resultat).dump(); }
+  // The places of the game and their links, for the preview's map.
+  std::string carteJson() const { return carteDesLieux(*atelier_->jeu).dump(); }
 
   Jeu& jeu() { return *atelier_->jeu; }
 
@@ -122,7 +187,21 @@ EMSCRIPTEN_BINDINGS(grivon) {
       .function("nombreDeLieux", &Compilation::nombreDeLieux)
       .function("titreJeu", &Compilation::titreJeu)
       .function("actions", &Compilation::actions)
-      .function("mondeJson", &Compilation::mondeJson);
+      .function("mondeJson", &Compilation::mondeJson)
+      .function("carteJson", &Compilation::carteJson);
+
+  emscripten::class_<SectionsWeb>("SectionsScenario")
+      .constructor<>()
+      .function("initCodeSource", &SectionsWeb::initCodeSource)
+      .function("changerTexteVisible", &SectionsWeb::changerTexteVisible)
+      .function("rassemblerSource", &SectionsWeb::rassemblerSource)
+      .function("onMajSections", &SectionsWeb::onMajSections)
+      .function("onChangerSelPartie", &SectionsWeb::onChangerSelPartie)
+      .function("onChangerSelChapitre", &SectionsWeb::onChangerSelChapitre)
+      .function("onChangerSelScene", &SectionsWeb::onChangerSelScene)
+      .function("codeSource", &SectionsWeb::codeSource)
+      .function("texteVisible", &SectionsWeb::texteVisible)
+      .function("etat", &SectionsWeb::etat);
 
   emscripten::class_<LecteurWeb>("Lecteur")
       .constructor<bool, bool>()

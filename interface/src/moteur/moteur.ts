@@ -23,6 +23,7 @@ export interface Compilation {
   titreJeu(): string | null;
   actions(): { infinitif: string; ceci: boolean; cela: boolean }[];
   mondeJson(): string;
+  carteJson(): string;
   delete(): void;
 }
 
@@ -41,7 +42,41 @@ export interface Lecteur {
   delete(): void;
 }
 
+export type ModeSection = "tout" | "partie" | "chapitre" | "scène";
+
+// One level of sections: titles (null when the shown text has no header of that level), the first line
+// of each section in the whole scenario, the chosen index and the shown one (null for "all").
+export interface NiveauSections {
+  intitules: string[] | null;
+  premieresLignes: number[];
+  sel: number | null;
+  act: number | null;
+}
+
+export interface EtatSections {
+  mode: ModeSection;
+  premierNumeroLigne: number;
+  parties: NiveauSections;
+  chapitres: NiveauSections;
+  scenes: NiveauSections;
+}
+
+export interface SectionsScenario {
+  initCodeSource(texte: string): void;
+  changerTexteVisible(texte: string): void;
+  rassemblerSource(): void;
+  onMajSections(): void;
+  onChangerSelPartie(index: number | null): void;
+  onChangerSelChapitre(index: number | null): void;
+  onChangerSelScene(index: number | null): void;
+  codeSource(): string;
+  texteVisible(): string;
+  etat(): EtatSections;
+  delete(): void;
+}
+
 export interface Moteur {
+  SectionsScenario: new () => SectionsScenario;
   Compilation: new (scenario: string, bibliotheque: string | null) => Compilation;
   Lecteur: new (verbeux: boolean, debogueur: boolean) => Lecteur;
 }
