@@ -1,0 +1,5 @@
+// grivon FICHIER.gvn: the file's scenario is in the editor, and the address is the application's page.
+essai(async () => {
+  await attendre(() => editeur()?.getValue().includes("La cave voûtée est un lieu."), "le scénario ouvert");
+  verifier(location.pathname === "/", `adresse ${location.pathname}`);
+});
