@@ -30,7 +30,7 @@ PAQUETS=(
   libcpp-httplib-dev chromium curl
   ca-certificates dpkg-dev gzip
   libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev libsodium-dev
-  xvfb xauth x11-utils minisign openssl python3 desktop-file-utils
+  xvfb xauth x11-utils imagemagick minisign openssl python3 desktop-file-utils
 )
 
 manquants=()

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The update check against a local HTTPS server (a throw-away certificate authority made here) with
 # packages signed here by minisign; no private key is kept anywhere.
-#   mise-a-jour.sh GRIVON_ESSAI_MISE_A_JOUR GRIVON
+#   mise-a-jour.sh GRIVON_ESSAI_MISE_A_JOUR GRIVON [DOSSIER_ARTEFACTS]
 set -euo pipefail
 ESSAI=$1
 GRIVON=$2
+ARTEFACTS=${3:-}
 TMP=$(mktemp -d)
 SERVEUR_PID=""
 XVFB_PID=""
@@ -151,5 +152,26 @@ JS
     grep -q "grivon : mise à jour : echec" vivante.err || { cat vivante.err; echec "fenêtre après $document : pas d’échec journalisé"; }
     echo "mise à jour : la fenêtre vit après $document"
   done
+
+  # A newer release: the window asks its question in a dialog of its own, over the interface. The
+  # window is then stopped from outside, the question unanswered; the dialog is kept as a picture.
+  printf '' >attente.js
+  "$GRIVON" --limite=60 --donnees="$TMP/profil" --essai=attente.js --mise-a-jour="$BASE/nouveau.json" \
+    --mise-a-jour-autorite="$TMP/ca.pem" >question.out 2>question.err &
+  FENETRE=$!
+  dialogue=""
+  for _ in $(seq 150); do
+    dialogue=$(xwininfo -root -tree 2>/dev/null | grep '"A new version of grivon-creer is available!"' || true)
+    [[ -n "$dialogue" ]] && break
+    sleep 0.2
+  done
+  if [[ -n "$dialogue" && -n "${ARTEFACTS:-}" ]] && [[ -x /usr/bin/import ]]; then
+    sleep 0.5
+    /usr/bin/import -window root "$ARTEFACTS/mise-a-jour-question.png" 2>/dev/null || true
+  fi
+  kill "$FENETRE" 2>/dev/null || true
+  wait "$FENETRE" 2>/dev/null || true
+  [[ -n "$dialogue" ]] || { cat question.err; echec "pas de question dans la fenêtre pour une version plus récente"; }
+  echo "mise à jour : la fenêtre pose la question"
 fi
 echo "mise à jour : tout est passé"
