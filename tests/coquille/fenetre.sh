@@ -42,6 +42,8 @@ MimeType=x-scheme-handler/http;x-scheme-handler/https;
 ENTREE
 printf '[Default Applications]\nx-scheme-handler/https=essai-navigateur.desktop\nx-scheme-handler/http=essai-navigateur.desktop\n' \
   >"$TMP/config/mimeapps.list"
+mkdir -p "$TMP/telechargements"
+printf 'XDG_DOWNLOAD_DIR="%s"\n' "$TMP/telechargements" >"$TMP/config/user-dirs.dirs"
 export XDG_DATA_HOME="$TMP/xdg" XDG_CONFIG_HOME="$TMP/config"
 
 # Runs the window with a check script; its outputs are kept under $TMP/NAME.*.
@@ -83,4 +85,6 @@ fenetre reprise reprise.js --donnees="$TMP/profil"
 # A scenario opened from the file manager, on a fresh profile.
 printf 'La cave voûtée est un lieu.\r\n' >"$TMP/cave.gvn"
 fenetre ouvert ouvert.js --donnees="$TMP/profil-2" "$TMP/cave.gvn"
+for _ in $(seq 50); do [[ -s "$TMP/telechargements/grivon.gvn" ]] && break; sleep 0.1; done
+grep -q "La cave voûtée est un lieu." "$TMP/telechargements/grivon.gvn" 2>/dev/null || { find "$TMP" -name "*.gvn*"; cat "$TMP/ouvert.err"; echec "le scénario sauvegardé n’est pas arrivé"; }
 echo "fenêtre : tout est passé"
