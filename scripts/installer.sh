@@ -9,7 +9,9 @@ Usage : scripts/installer.sh [--help]
 
 Installe (apt-get, en root ou via sudo) ce qui manque parmi les paquets
 nécessaires : compilateur, CMake, Ninja, PCRE2, nlohmann-json, zstd, libedit,
-GoogleTest, Google Benchmark, Emscripten, Node.js, cpp-httplib, Chromium, etc.
+GoogleTest, Google Benchmark, Emscripten, Node.js, cpp-httplib, Chromium, GTK 3 et
+WebKitGTK (la fenêtre), libcurl et libsodium (les mises à jour), Xvfb et minisign
+(leurs tests), etc.
 Si tout est déjà présent, apt n'est pas appelé.
 AIDE
 }
@@ -27,6 +29,8 @@ PAQUETS=(
   emscripten nodejs
   libcpp-httplib-dev chromium curl
   ca-certificates dpkg-dev gzip
+  libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev libsodium-dev
+  xvfb xauth x11-utils imagemagick minisign openssl python3 desktop-file-utils
 )
 
 manquants=()

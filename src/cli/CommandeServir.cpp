@@ -1,7 +1,9 @@
 #include "cli/CommandeServir.hpp"
 
-#include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <charconv>
@@ -70,35 +72,55 @@ void signalerRefus(int port, std::errc raison) {
   }
 }
 
-// Ctrl+C and SIGTERM, blocked in every thread (the server's threads inherit the mask) and taken by one
-// thread with sigwait: the stop then runs as ordinary code, never inside a signal handler.
+// Ctrl+C and SIGTERM stop the server as ordinary code, never inside a signal handler: the handler only
+// writes one byte to a pipe, which a thread of the guard waits on. Blocking the signals in every thread
+// and taking them with sigwait is not enough, since the desktop window's libraries, linked into the same
+// executable, start threads of their own before main, and those would take the signal with its default
+// action.
+int tubeSignaux[2] = {-1, -1};
+
+extern "C" void surSignalArret(int) {
+  const int erreurAvant = errno;
+  const char octet = 1;
+  [[maybe_unused]] const ssize_t ecrit = write(tubeSignaux[1], &octet, 1);
+  errno = erreurAvant;
+}
+
 class GardienSignaux {
  public:
   explicit GardienSignaux(coquille::ServeurRessources& serveur) {
-    sigemptyset(&signaux_);
-    sigaddset(&signaux_, SIGINT);
-    sigaddset(&signaux_, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signaux_, nullptr);
+    if (pipe(tubeSignaux) != 0) return;
+    struct sigaction action {};
+    action.sa_handler = surSignalArret;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, &ancienInt_);
+    sigaction(SIGTERM, &action, &ancienTerm_);
     fil_ = std::thread([this, &serveur] {
-      int signal = 0;
-      sigwait(&signaux_, &signal);
+      char octet = 0;
+      while (read(tubeSignaux[0], &octet, 1) < 0 && errno == EINTR) {
+      }
       if (!congedie_) serveur.arreter();
     });
   }
 
-  // The server may also stop on its own: the guard's thread is then woken by a signal of its own. The
-  // signals stay blocked: the command ends right after, with its own exit status.
+  // The server may also stop on its own: the guard's thread is then woken through the same pipe.
   ~GardienSignaux() {
+    if (!fil_.joinable()) return;
     congedie_ = true;
-    pthread_kill(fil_.native_handle(), SIGTERM);
+    const char octet = 0;
+    [[maybe_unused]] const ssize_t ecrit = write(tubeSignaux[1], &octet, 1);
     fil_.join();
+    sigaction(SIGINT, &ancienInt_, nullptr);
+    sigaction(SIGTERM, &ancienTerm_, nullptr);
   }
 
   GardienSignaux(const GardienSignaux&) = delete;
   GardienSignaux& operator=(const GardienSignaux&) = delete;
 
  private:
-  sigset_t signaux_{};
+  struct sigaction ancienInt_ {};
+  struct sigaction ancienTerm_ {};
   std::atomic<bool> congedie_ = false;
   std::thread fil_;
 };

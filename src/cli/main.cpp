@@ -9,6 +9,10 @@
 #include "cli/CommandeServir.hpp"
 #endif
 #include "commun/Console.hpp"
+#ifdef GRIVON_FENETRE
+#include "cli/CommandeFenetre.hpp"
+#endif
+#include "coquille/Identite.hpp"
 
 namespace {
 
@@ -16,6 +20,10 @@ constexpr std::string_view aideGenerale =
     "Grivon — atelier de fiction interactive en français\n"
     "\n"
     "Utilisation : grivon COMMANDE [OPTIONS]\n"
+#ifdef GRIVON_FENETRE
+    "              grivon [FICHIER.gvn]   ouvre l’atelier dans sa fenêtre (le scénario donné, s’il y en a un)\n"
+#endif
+    "              grivon --version\n"
     "\n"
     "Commandes :\n"
     "  analyser FICHIER.gvn   compile un scénario et affiche ses erreurs\n"
@@ -39,6 +47,13 @@ void versSortieErreurVerbeuse(grivon::NiveauConsole, std::string_view message) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && arguments.front() == "--version") {
+    std::cout << "grivon " << grivon::coquille::versionApplication << '\n';
+    return 0;
+  }
+#ifdef GRIVON_FENETRE
+  if (grivon::cli::estCommandeFenetre(arguments)) return grivon::cli::commandeFenetre(arguments);
+#endif
   if (arguments.empty() || arguments.front() == "--help" || arguments.front() == "-h") {
     (arguments.empty() ? std::cerr : std::cout) << aideGenerale;
     return arguments.empty() ? 2 : 0;

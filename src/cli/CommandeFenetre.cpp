@@ -1,0 +1,103 @@
+#include "cli/CommandeFenetre.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <curl/curl.h>
+#include <glib.h>
+
+#include <iostream>
+
+#include "cli/Fichiers.hpp"
+#include "coquille/Identite.hpp"
+#include "coquille/fenetre/Fenetre.hpp"
+
+namespace grivon::cli {
+
+namespace {
+
+// Options for the tests, not shown in the help: a check script run in the page, a screenshot, a time
+// limit and a data folder of their own.
+constexpr std::string_view optionEssai = "--essai=";
+constexpr std::string_view optionCapture = "--capture=";
+constexpr std::string_view optionLimite = "--limite=";
+constexpr std::string_view optionDonnees = "--donnees=";
+// The update check's endpoint and authorities, replaced by the tests' own server; or no check at all.
+constexpr std::string_view optionMiseAJour = "--mise-a-jour=";
+constexpr std::string_view optionAutorite = "--mise-a-jour-autorite=";
+constexpr std::string_view optionSansMiseAJour = "--sans-mise-a-jour";
+
+coquille::ReglagesMiseAJour reglagesConstruction() {
+  coquille::ReglagesMiseAJour reglages;
+  reglages.adresse = GRIVON_MISE_A_JOUR_ADRESSE;
+  reglages.clePublique = GRIVON_MISE_A_JOUR_CLE;
+  reglages.dossierTelechargement =
+      std::filesystem::path(g_get_user_cache_dir()) / coquille::nomPaquet / "mises-a-jour";
+  return reglages;
+}
+
+bool estOptionFenetre(std::string_view argument) {
+  return argument.starts_with(optionEssai) || argument.starts_with(optionCapture) ||
+         argument.starts_with(optionLimite) || argument.starts_with(optionDonnees) ||
+         argument.starts_with(optionMiseAJour) || argument.starts_with(optionAutorite) ||
+         argument == optionSansMiseAJour;
+}
+
+bool estScenario(std::string_view argument) {
+  return !argument.starts_with("-") && argument.size() > 4 && argument.ends_with(".gvn");
+}
+
+}  // namespace
+
+bool estCommandeFenetre(std::span<const std::string_view> arguments) {
+  return std::all_of(arguments.begin(), arguments.end(),
+                     [](std::string_view a) { return estOptionFenetre(a) || estScenario(a); });
+}
+
+int commandeFenetre(std::span<const std::string_view> arguments) {
+  coquille::OptionsFenetre options;
+  options.miseAJour = reglagesConstruction();
+  for (const std::string_view argument : arguments) {
+    if (argument == optionSansMiseAJour) {
+      options.miseAJour.reset();
+    } else if (argument.starts_with(optionMiseAJour)) {
+      if (options.miseAJour) options.miseAJour->adresse = argument.substr(optionMiseAJour.size());
+    } else if (argument.starts_with(optionAutorite)) {
+      if (options.miseAJour) options.miseAJour->autorite = argument.substr(optionAutorite.size());
+    } else if (argument.starts_with(optionEssai)) {
+      const auto script = lireFichier(std::string(argument.substr(optionEssai.size())));
+      if (!script) {
+        std::cerr << "grivon : impossible de lire le script " << argument.substr(optionEssai.size()) << ".\n";
+        return 2;
+      }
+      options.scriptEssai = *script;
+    } else if (argument.starts_with(optionCapture)) {
+      options.capture = std::string(argument.substr(optionCapture.size()));
+    } else if (argument.starts_with(optionDonnees)) {
+      options.dossierDonnees = std::string(argument.substr(optionDonnees.size()));
+    } else if (argument.starts_with(optionLimite)) {
+      const std::string_view valeur = argument.substr(optionLimite.size());
+      const auto [fin, erreur] = std::from_chars(valeur.data(), valeur.data() + valeur.size(), options.limiteSecondes);
+      if (erreur != std::errc() || fin != valeur.data() + valeur.size() || options.limiteSecondes <= 0) {
+        std::cerr << "grivon : durée invalide « " << valeur << " ».\n";
+        return 2;
+      }
+    } else if (options.texteOuvert) {
+      std::cerr << "grivon : un seul scénario peut être ouvert à la fois.\n";
+      return 2;
+    } else {
+      options.texteOuvert = lireFichier(std::string(argument));
+      if (!options.texteOuvert) {
+        std::cerr << "grivon : impossible de lire le fichier « " << argument << " ».\n";
+        return 2;
+      }
+    }
+  }
+  if (options.miseAJour && options.miseAJour->adresse.empty()) options.miseAJour.reset();
+  // Once, before the update check's thread starts.
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  const int statut = coquille::ouvrirFenetre(options);
+  curl_global_cleanup();
+  return statut;
+}
+
+}  // namespace grivon::cli

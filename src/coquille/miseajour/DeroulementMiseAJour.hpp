@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "coquille/miseajour/DocumentMiseAJour.hpp"
+
+namespace grivon::coquille {
+
+// This build's key in the document's "platforms".
+inline constexpr std::string_view cibleMiseAJour = "linux-x86_64";
+
+struct ReglagesMiseAJour {
+  std::string adresse;      // HTTPS; may hold {{current_version}} and {{target}}
+  std::string clePublique;  // minisign public key of the releases; empty: nothing is ever installed
+  std::string autorite;     // PEM of the only trusted authorities (tests); the system's store if empty
+  std::filesystem::path dossierTelechargement;
+};
+
+// The questions put to the author. The window asks them with its own dialogs; the tests answer them.
+class DialoguesMiseAJour {
+ public:
+  virtual ~DialoguesMiseAJour() = default;
+  virtual bool proposerInstallation(const std::string& titre, const std::string& texte) = 0;
+  virtual bool proposerRedemarrage(const std::string& titre, const std::string& texte) = 0;
+  virtual void informer(const std::string& texte) = 0;
+};
+
+enum class ResultatInstallation { installee, gardee, echec };
+
+// The system's installer step for a verified package.
+class Installateur {
+ public:
+  virtual ~Installateur() = default;
+  virtual ResultatInstallation installer(const std::filesystem::path& paquet) = 0;
+};
+
+enum class IssueMiseAJour { echec, aJour, refusee, nonVerifiee, gardee, installee };
+
+std::string_view nomIssue(IssueMiseAJour issue);
+
+// The endpoint's address with its placeholders replaced.
+std::string adresseDocument(std::string_view modele);
+
+// The question's title and text.
+std::string titreProposition();
+std::string texteProposition(const Publication& publication);
+
+// The whole update attempt, from the endpoint's document to the restart question. Runs on a background
+// thread; every failure is written to the log (journal) and ends the attempt, never more.
+IssueMiseAJour deroulerMiseAJour(const ReglagesMiseAJour& reglages, DialoguesMiseAJour& dialogues,
+                                 Installateur& installateur, const std::function<void(const std::string&)>& journal);
+
+}  // namespace grivon::coquille
