@@ -1,30 +1,18 @@
 // The preview of the compiled world: its headings and messages, the folding views and their details,
 // and the map of the places drawn from their links.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   attendreEditeur,
   capturer,
   compiler,
-  demarrerServeur,
   nouvellePage,
-  ouvrirNavigateur,
+  preparerAtelier,
   remplacerTexteEditeur,
   verifierPropre,
 } from "./outils.mjs";
 
-let serveur;
-let navigateur;
-
-before(async () => {
-  serveur = await demarrerServeur();
-  navigateur = await ouvrirNavigateur();
-});
-
-after(async () => {
-  await navigateur?.fermer();
-  await serveur?.arreter();
-});
+const atelier = preparerAtelier();
 
 const CROIX = [
   "La place est un lieu.",
@@ -41,8 +29,8 @@ const CROIX = [
 ].join("\n");
 
 async function apercuDe(texte) {
-  const page = await nouvellePage(navigateur.contexte);
-  await page.goto(serveur.adresse);
+  const page = await nouvellePage(atelier.navigateur.contexte);
+  await page.goto(atelier.serveur.adresse);
   await attendreEditeur(page);
   await remplacerTexteEditeur(page, texte);
   await compiler(page);

@@ -2,31 +2,19 @@
 // whole scenario, the selection kept across a reload, compiling the whole scenario with the edit in
 // place, and a click on an error in another part.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   attendreEditeur,
   capturer,
   compiler,
-  demarrerServeur,
   nouvellePage,
-  ouvrirNavigateur,
+  preparerAtelier,
   remplacerTexteEditeur,
   texteEditeur,
   verifierPropre,
 } from "./outils.mjs";
 
-let serveur;
-let navigateur;
-
-before(async () => {
-  serveur = await demarrerServeur();
-  navigateur = await ouvrirNavigateur();
-});
-
-after(async () => {
-  await navigateur?.fermer();
-  await serveur?.arreter();
-});
+const atelier = preparerAtelier();
 
 // Parts on lines 3 and 10; the second part has two chapters.
 const SCENARIO = [
@@ -48,8 +36,8 @@ const SCENARIO = [
 ].join("\n");
 
 async function pageAvecScenario(texte) {
-  const page = await nouvellePage(navigateur.contexte);
-  await page.goto(serveur.adresse);
+  const page = await nouvellePage(atelier.navigateur.contexte);
+  await page.goto(atelier.serveur.adresse);
   await attendreEditeur(page);
   await remplacerTexteEditeur(page, texte);
   // Leaving the editor recomputes the sections.
@@ -166,8 +154,8 @@ test("une partie modifiée est compilée dans tout le scénario ; une erreur d�
 });
 
 test("sans mise en forme, la zone de texte montre la section et un message mène à sa ligne", async () => {
-  const page = await nouvellePage(navigateur.contexte);
-  await page.goto(serveur.adresse + "nb");
+  const page = await nouvellePage(atelier.navigateur.contexte);
+  await page.goto(atelier.serveur.adresse + "nb");
   const zone = page.locator("#zoneScenario");
   await zone.waitFor();
   await zone.fill(SCENARIO);
