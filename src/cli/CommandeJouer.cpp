@@ -107,16 +107,23 @@ class AffichageTranscription {
  public:
   explicit AffichageTranscription(bool terminal) : terminal_(terminal), rendu_(terminal) {}
 
-  void afficher(const std::string& transcription) {
+  // Between two restarts the transcript only grows: its new end is all there is to read. After a
+  // restart, a transcript that begins with what is shown still goes on below it.
+  void afficher(const std::string& transcription, int recommencements) {
     std::string texte;
-    if (transcription.starts_with(affichee_)) {
-      texte = rendu_.ajouter(std::string_view(transcription).substr(affichee_.size()));
+    const bool suite = recommencements == recommencements_ ? transcription.size() >= affichee_.size()
+                                                            : transcription.starts_with(affichee_);
+    if (suite) {
+      const std::string_view nouveau = std::string_view(transcription).substr(affichee_.size());
+      texte = rendu_.ajouter(nouveau);
+      affichee_ += nouveau;
     } else {
       if (terminal_) std::cout << "\x1b[H\x1b[2J";
       rendu_.recommencer(terminal_);
       texte = rendu_.ajouter(transcription);
+      affichee_ = transcription;
     }
-    affichee_ = transcription;
+    recommencements_ = recommencements;
     ecrire(texte);
   }
 
@@ -138,6 +145,7 @@ class AffichageTranscription {
   bool terminal_;
   RenduTerminal rendu_;
   std::string affichee_;
+  int recommencements_ = -1;
   bool finLigne_ = true;
 
   void ecrire(const std::string& texte) {
@@ -207,7 +215,7 @@ class PartieTerminal {
   // Nothing waits here: what the page defers a little is run at once, then the transcript shown.
   void suite() {
     while (!lecteur_.actionsDifferees().empty()) lecteur_.executerActionsDifferees();
-    affichage_.afficher(lecteur_.etat().sortieJoueur);
+    affichage_.afficher(lecteur_.etat().sortieJoueur, lecteur_.etat().recommencements);
   }
 };
 

@@ -72,6 +72,7 @@ void Lecteur::setCommande(std::string commande) {
 void Lecteur::initialiserJeu() {
   if (!jeu_) return;
   etat_.sortieJoueur.clear();
+  ++etat_.recommencements;
   etat_.resteDeLaSortie.clear();
   etat_.historiqueCommandesPartie.clear();
   etat_.commandeEnCours = false;

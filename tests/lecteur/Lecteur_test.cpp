@@ -367,5 +367,20 @@ TEST(LecteurTest, UneRegleDuDebutQuiBoucleArreteLeDebutEtLaPartieContinue) {
   EXPECT_EQ(partie.jouer("siffler"), ECHO + "siffler</span><br>Fiou.</p>");
 }
 
+TEST(LecteurTest, LaTranscriptionNeRecommenceQuAuxEffacements) {
+  Partie partie;
+  const int depart = partie.etat().recommencements;
+  for (int k = 0; k < 50; ++k) {
+    const std::string avant = partie.etat().sortieJoueur;
+    partie.jouer(k % 2 == 0 ? "siffler" : "prendre la clé");
+    // Between two restarts the transcript only grows at its end.
+    ASSERT_TRUE(partie.etat().sortieJoueur.starts_with(avant));
+    ASSERT_EQ(partie.etat().recommencements, depart);
+  }
+  partie.jouer("balayer");
+  EXPECT_GT(partie.etat().recommencements, depart);
+  EXPECT_FALSE(partie.etat().sortieJoueur.starts_with("<h5>"));
+}
+
 }  // namespace
 }  // namespace grivon
