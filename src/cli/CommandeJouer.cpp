@@ -153,6 +153,10 @@ class AffichageTranscription {
     std::cout << texte << std::flush;
     finLigne_ = texte.back() == '\n';
   }
+
+ public:
+  // The output cannot be written any more (closed pipe, full disk): nobody reads the game.
+  bool sortieFermee() const { return std::cout.fail(); }
 };
 
 // One game in the terminal: the player's logic does the work, this only carries lines in and text out.
@@ -168,7 +172,7 @@ class PartieTerminal {
 
   // One command per line until the end of the input.
   void jouer() {
-    while (continuerSortie()) {
+    while (!affichage_.sortieFermee() && continuerSortie()) {
       affichage_.allerALaLigne();
       const std::optional<std::string> ligne = lecture_.lireCommande();
       if (!ligne) return;
@@ -180,7 +184,7 @@ class PartieTerminal {
 
   void rejouer(const std::vector<std::string>& commandes) {
     for (const std::string& commande : commandes) {
-      if (!continuerSortie()) return;
+      if (affichage_.sortieFermee() || !continuerSortie()) return;
       valider(commande);
     }
     continuerSortie();
@@ -201,7 +205,7 @@ class PartieTerminal {
   // Shows the paused output up to its end, waiting for Enter at each pause in a terminal; false when
   // the input ended during a pause.
   bool continuerSortie() {
-    while (lecteur_.sortieEnAttente()) {
+    while (lecteur_.sortieEnAttente() && !affichage_.sortieFermee()) {
       if (entreeTerminal_) {
         if (!lecture_.attendreEntree()) return false;
         affichage_.entreeAppuyee();

@@ -29,4 +29,28 @@ for fichier in "$TEMPORAIRE/absent.gvn" "$TEMPORAIRE/latin1.gvn"; do
     echecs=$((echecs + 1))
   fi
 done
+# A result that cannot be written (full disk, closed output) is a failure, said in French on the standard
+# error; a game whose reader went away stops. Natively only: Node has its own idea of a closed stream.
+if [[ $GRIVON != *.js ]]; then
+  scenario=$(ls "$DOSSIER"/*.gvn | head -n 1)
+  for redirection in full fermee; do
+    code=0
+    if [[ $redirection == full ]]; then
+      message=$(lancer analyser --json "$scenario" 2>&1 >/dev/full) || code=$?
+    else
+      message=$(lancer analyser --json "$scenario" 2>&1 >&-) || code=$?
+    fi
+    if [[ $code -eq 0 || $message != *"impossible d’écrire sur la sortie standard"* ]]; then
+      echo "sortie $redirection : code $code, message « $message »" >&2
+      echecs=$((echecs + 1))
+    fi
+  done
+  printf 'Le salon est un lieu.\n' >"$TEMPORAIRE/salon.gvn"
+  code=0
+  message=$(yes regarder | head -n 200000 | lancer jouer "$TEMPORAIRE/salon.gvn" 2>&1 >&-) || code=$?
+  if [[ $code -eq 0 || $message != *"impossible d’écrire sur la sortie standard"* ]]; then
+    echo "jouer, sortie fermée : code $code, message « $message »" >&2
+    echecs=$((echecs + 1))
+  fi
+fi
 exit "$echecs"
