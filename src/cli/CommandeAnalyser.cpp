@@ -58,9 +58,8 @@ int commandeAnalyser(std::span<const std::string_view> arguments, const char* ar
     std::cerr << "grivon : le fichier « " << fichier << " » ne peut pas être lu.\n";
     return 2;
   }
-  if (!utf8::estValide(*scenario)) {
-    std::cerr << "grivon : le fichier « " << fichier
-              << " » n’est pas un texte UTF-8 valide. Enregistrez-le en UTF-8 puis recommencez.\n";
+  if (const std::optional<std::string> defaut = defautDuTexte(fichier, *scenario)) {
+    std::cerr << *defaut << '\n';
     return 2;
   }
 

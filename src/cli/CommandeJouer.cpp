@@ -93,9 +93,8 @@ std::optional<std::string> lireTexte(std::string_view fichier) {
   std::optional<std::string> texte = lireFichier(std::string(fichier));
   if (!texte) {
     std::cerr << "grivon : le fichier « " << fichier << " » ne peut pas être lu.\n";
-  } else if (!utf8::estValide(*texte)) {
-    std::cerr << "grivon : le fichier « " << fichier
-              << " » n’est pas un texte UTF-8 valide. Enregistrez-le en UTF-8 puis recommencez.\n";
+  } else if (const std::optional<std::string> defaut = defautDuTexte(fichier, *texte)) {
+    std::cerr << *defaut << '\n';
     texte.reset();
   }
   return texte;

@@ -21,10 +21,16 @@ done
 TEMPORAIRE=$(mktemp -d)
 trap 'rm -rf "$TEMPORAIRE"' EXIT
 printf 'Le salon est un lieu.\nLa cl\xe9 est ici.\n' >"$TEMPORAIRE/latin1.gvn"
-for fichier in "$TEMPORAIRE/absent.gvn" "$TEMPORAIRE/latin1.gvn"; do
+# A NUL character (a UTF-16 file without its mark has one in every other byte) is refused the same way;
+# both messages give the line.
+printf 'Le salon est un lieu.\nLa cl\0 est ici.\n' >"$TEMPORAIRE/nul.gvn"
+printf 'L\0e\0 \0s\0a\0l\0o\0n\0\n\0' >"$TEMPORAIRE/utf16.gvn"
+declare -A LIGNE=([latin1.gvn]="ligne 2" [nul.gvn]="ligne 2" [utf16.gvn]="ligne 1")
+for fichier in "$TEMPORAIRE/absent.gvn" "$TEMPORAIRE/latin1.gvn" "$TEMPORAIRE/nul.gvn" "$TEMPORAIRE/utf16.gvn"; do
   code=0
   message=$(lancer analyser "$fichier" 2>&1 >/dev/null) || code=$?
-  if [[ $code -ne 2 || $message != *"$(basename "$fichier")"* ]]; then
+  ligne=${LIGNE[$(basename "$fichier")]:-}
+  if [[ $code -ne 2 || $message != *"$(basename "$fichier")"* || $message != *"$ligne"* ]]; then
     echo "$(basename "$fichier") : code $code, message « $message »" >&2
     echecs=$((echecs + 1))
   fi
