@@ -58,6 +58,7 @@ TEST(BudgetTour, UnTourQuiSeRelanceSansFinEstArreteEtLeDit) {
 }
 
 TEST(BudgetTour, LeTourSuivantRetrouveToutLeBudget) {
+  const essai::ConsoleCapturee console;
   Partie partie({"tournoyer est une action.",
                  "exécuter tournoyer: exécuter la commande \"tournoyer\"; exécuter la commande \"tournoyer\".",
                  "sauter est une action.", "exécuter sauter: dire \"hop\"; exécuter la commande \"saluer\".",
