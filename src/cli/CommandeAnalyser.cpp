@@ -1,5 +1,6 @@
 #include "cli/CommandeAnalyser.hpp"
 
+#include <iomanip>
 #include <iostream>
 #include <string>
 
@@ -66,7 +67,8 @@ int commandeAnalyser(std::span<const std::string_view> arguments, const char* ar
   const ResultatCompilation resultat =
       Compilateur::analyserScenario(*scenario, verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
   if (json) {
-    std::cout << resultatCompilationVersJson(resultat).dump(2) << '\n';
+    // Streamed as it is written: the document is not copied into one more string first.
+    std::cout << std::setw(2) << resultatCompilationVersJson(resultat) << '\n';
   } else {
     for (const std::string& erreur : resultat.erreurs) {
       std::cout << erreur << '\n';
