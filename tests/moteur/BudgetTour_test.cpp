@@ -53,7 +53,7 @@ TEST(BudgetTour, UnTourQuiSeRelanceSansFinEstArreteEtLeDit) {
     EXPECT_GT(tours, 0);
     EXPECT_LE(tours, BudgetTour::PAS_MAX);
     EXPECT_EQ(partie.instructions.budget().pasDepenses(), BudgetTour::PAS_MAX);
-    EXPECT_TRUE(console.contient("tour arrêté"));
+    EXPECT_TRUE(console.contient("executerCommande >>> tour arrêté, trop de travail : tournoyer"));
   }
 }
 
