@@ -173,8 +173,9 @@ class PartieTerminal {
   void jouer() {
     while (!affichage_.sortieFermee() && continuerSortie()) {
       affichage_.allerALaLigne();
-      const std::optional<std::string> ligne = lecture_.lireCommande();
+      std::optional<std::string> ligne = lecture_.lireCommande();
       if (!ligne) return;
+      ligne = saisieAffichable(*ligne);
       if (entreeTerminal_) affichage_.effacerLigneSaisie();
       lecture_.retenir(Commandeur::nettoyerCommande(*ligne));
       valider(*ligne);
