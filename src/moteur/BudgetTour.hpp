@@ -14,7 +14,7 @@ class BudgetTour {
  public:
   // Far above what any real turn does (a few hundred steps), and small enough that a runaway turn ends
   // in a few tens of milliseconds.
-  static constexpr int PAS_MAX = 20000;
+  static constexpr int PAS_MAX = 10000;
   // Instructions run inside instructions ("exécuter l’action" inside its own body): deeper is a loop.
   static constexpr int PROFONDEUR_MAX = 400;
 
