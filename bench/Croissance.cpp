@@ -54,10 +54,11 @@ std::string mondeDeLieux(int elements) {
 
 // Boxes, each in the one before it, the first one carried by the player.
 std::string boitesImbriquees(int boites) {
-  std::string texte = ACTIONS + "Le salon est un lieu.\nLa boîte 0 est un contenant ouvert dans l’inventaire.\n";
+  std::string texte =
+      ACTIONS + "Le salon est un lieu.\nLa boîte 0 est un contenant ouvert dans l’inventaire.\n";
   for (int k = 1; k < boites; ++k) {
-    texte += "La boîte " + std::to_string(k) + " est un contenant ouvert dans la boîte " + std::to_string(k - 1) +
-             ".\n";
+    texte += "La boîte " + std::to_string(k) + " est un contenant ouvert dans la boîte " +
+             std::to_string(k - 1) + ".\n";
   }
   return texte;
 }
@@ -87,7 +88,8 @@ void mesurerMonde(int elements, std::vector<MesureCroissance>& mesures) {
   ResultatCompilation resultat;
   mesures.push_back({"compiler " + taille, chronometrer([&] { resultat = compiler(texte); })});
   Partie partie;
-  mesures.push_back({"générer " + taille, chronometrer([&] { partie.jeu = Generateur::genererJeu(resultat); })});
+  mesures.push_back(
+      {"générer " + taille, chronometrer([&] { partie.jeu = Generateur::genererJeu(resultat); })});
   mesures.push_back({"commencer " + taille, chronometrer([&] { partie.commencer(); })});
   constexpr int ALLERS = 20;
   const double allers = chronometrer([&] {
@@ -119,13 +121,15 @@ std::vector<MesureCroissance> mesurerCroissance(bool grand) {
   }
   {
     Partie partie;
-    const ResultatCompilation resultat = compiler(
-        ACTIONS + "Le salon est un lieu.\ntournoyer est une action.\n"
-                  "exécuter tournoyer: dire \"r\"; exécuter la commande \"tournoyer\"; "
-                  "exécuter la commande \"tournoyer\".\n");
+    const ResultatCompilation resultat =
+        compiler(ACTIONS +
+                 "Le salon est un lieu.\ntournoyer est une action.\n"
+                 "exécuter tournoyer: dire \"r\"; exécuter la commande \"tournoyer\"; "
+                 "exécuter la commande \"tournoyer\".\n");
     partie.jeu = Generateur::genererJeu(resultat);
     partie.commencer();
-    mesures.push_back({"tour qui se relance sans fin (arrêté)", chronometrer([&] { partie.jouer("tournoyer"); })});
+    mesures.push_back(
+        {"tour qui se relance sans fin (arrêté)", chronometrer([&] { partie.jouer("tournoyer"); })});
   }
   for (const int commandes : {1000, 10000}) {
     Partie partie;

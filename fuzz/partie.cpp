@@ -44,7 +44,8 @@ std::vector<std::string> commandesParDefaut(const grivon::Jeu& jeu) {
 void jouer(grivon::Lecteur& lecteur, const std::string& ligne) {
   lecteur.setCommande(ligne);
   lecteur.onKeyDownEnter();
-  for (int tour = 0; tour < 100 && (lecteur.sortieEnAttente() || !lecteur.actionsDifferees().empty()); ++tour) {
+  for (int tour = 0; tour < 100 && (lecteur.sortieEnAttente() || !lecteur.actionsDifferees().empty());
+       ++tour) {
     if (lecteur.sortieEnAttente()) lecteur.onKeyDown();
     lecteur.executerActionsDifferees();
   }

@@ -24,8 +24,9 @@ IndexLieux::IndexLieux(const std::vector<std::unique_ptr<Lieu>>& lieux) {
 }
 
 IndexLieux::Recherche IndexLieux::chercher(const std::string& nom) const {
-  const auto debut = std::lower_bound(parNom_.begin(), parNom_.end(), nom,
-                                      [](const auto& entree, const std::string& n) { return entree.first < n; });
+  const auto debut =
+      std::lower_bound(parNom_.begin(), parNom_.end(), nom,
+                       [](const auto& entree, const std::string& n) { return entree.first < n; });
   // The exact names come first among those that begin with `nom`; two of a kind are enough to decide.
   int egaux = 0;
   int commencant = 0;

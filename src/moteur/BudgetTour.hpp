@@ -58,7 +58,8 @@ class BudgetTour {
     signale_ = true;
     const std::string commande = commandeEnCause_.empty() ? commandeCourante_ : commandeEnCause_;
     if (commande.empty()) {
-      return "{+[Le tour est arrêté : les règles en cours font trop de travail pour un seul tour (boucle sans "
+      return "{+[Le tour est arrêté : les règles en cours font trop de travail pour un seul tour (boucle "
+             "sans "
              "fin ?).]+}";
     }
     return "{+[Le tour est arrêté : la commande « " + commande +

@@ -14,12 +14,12 @@ TEST(Texte, RemplacerToutDeGaucheADroite) {
   };
   const std::vector<Cas> cas = {
       {"a{N}b{N}", "{N}", "\n", "a\nb\n"},
-      {"    ", "  ", " ", "  "},        // what a replacement makes is not searched again
-      {"   ", "  ", " ", "  "},         //
-      {"aaa", "a", "aa", "aaaaaa"},     // a replacement containing what is searched
-      {"xyz", "q", "r", "xyz"},         //
-      {"", "a", "b", ""},               //
-      {"abc", "", "-", "abc"},          // nothing to search: unchanged
+      {"    ", "  ", " ", "  "},     // what a replacement makes is not searched again
+      {"   ", "  ", " ", "  "},      //
+      {"aaa", "a", "aa", "aaaaaa"},  // a replacement containing what is searched
+      {"xyz", "q", "r", "xyz"},      //
+      {"", "a", "b", ""},            //
+      {"abc", "", "-", "abc"},       // nothing to search: unchanged
       {"\u202Fa\u202F", "\u202F", " ", " a "},
   };
   for (const auto& [texte, cherche, par, attendu] : cas) {

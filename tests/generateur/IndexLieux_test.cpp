@@ -28,14 +28,14 @@ TEST(IndexLieux, UnNomExactPuisUnSeulDebut) {
     bool plusieursEgaux;
   };
   const std::vector<Cas> cas = {
-      {"salle", 10, false},         // exact, although another name begins with it
-      {"salle à", 11, false},       // the only name that begins with it
-      {"salon", 12, false},         //
-      {"sal", -1, false},           // three names begin with it
-      {"cave", -1, true},           // two places have that exact name
-      {"gre", 15, false},           //
-      {"gr", -1, false},            //
-      {"jardin", -1, false},        //
+      {"salle", 10, false},    // exact, although another name begins with it
+      {"salle à", 11, false},  // the only name that begins with it
+      {"salon", 12, false},    //
+      {"sal", -1, false},      // three names begin with it
+      {"cave", -1, true},      // two places have that exact name
+      {"gre", 15, false},      //
+      {"gr", -1, false},       //
+      {"jardin", -1, false},   //
       {"grenier du haut", -1, false},
   };
   for (const auto& [nom, id, plusieurs] : cas) {
@@ -55,7 +55,8 @@ TEST(IndexLieux, UnGrandMondeRelieSesLieuxEtSesObjetsParLeurNom) {
   constexpr int NB_LIEUX = 3000;
   std::string scenario = "Désactiver les commandes de base.\nLe lieu 0 est un lieu.\n";
   for (int k = 1; k < NB_LIEUX; ++k) {
-    scenario += "Le lieu " + std::to_string(k) + " est un lieu au nord du lieu " + std::to_string(k - 1) + ".\n";
+    scenario +=
+        "Le lieu " + std::to_string(k) + " est un lieu au nord du lieu " + std::to_string(k - 1) + ".\n";
   }
   for (int k = 0; k < NB_LIEUX; k += 10) {
     const std::string n = std::to_string(k);

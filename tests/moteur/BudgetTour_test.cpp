@@ -15,7 +15,8 @@ namespace {
 using essai::Partie;
 
 const std::string MESSAGE_TOURNOYER =
-    "{+[Le tour est arrêté : la commande « tournoyer » fait trop de travail pour un seul tour (elle se relance "
+    "{+[Le tour est arrêté : la commande « tournoyer » fait trop de travail pour un seul tour (elle se "
+    "relance "
     "sans fin ?).]+}";
 
 // A turn that loops: the scenario and the command that starts it; each round of the body writes "w".
@@ -46,7 +47,8 @@ TEST(BudgetTour, UnTourQuiSeRelanceSansFinEstArreteEtLeDit) {
     Partie partie(lignes);
     ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
     const std::string sortie = partie.jouer(commande);
-    ASSERT_TRUE(sortie.ends_with(MESSAGE_TOURNOYER)) << sortie.substr(sortie.size() > 200 ? sortie.size() - 200 : 0);
+    ASSERT_TRUE(sortie.ends_with(MESSAGE_TOURNOYER))
+        << sortie.substr(sortie.size() > 200 ? sortie.size() - 200 : 0);
     // The work stopped at the budget: some rounds ran, far fewer than the budget's steps.
     // No message of the engine has a "w": each one is a round of the body.
     const auto tours = std::count(sortie.begin(), sortie.end(), 'w');
@@ -59,10 +61,11 @@ TEST(BudgetTour, UnTourQuiSeRelanceSansFinEstArreteEtLeDit) {
 
 TEST(BudgetTour, LeTourSuivantRetrouveToutLeBudget) {
   const essai::ConsoleCapturee console;
-  Partie partie({"tournoyer est une action.",
-                 "exécuter tournoyer: exécuter la commande \"tournoyer\"; exécuter la commande \"tournoyer\".",
-                 "sauter est une action.", "exécuter sauter: dire \"hop\"; exécuter la commande \"saluer\".",
-                 "saluer est une action.", "exécuter saluer: dire \"bonjour\"."});
+  Partie partie(
+      {"tournoyer est une action.",
+       "exécuter tournoyer: exécuter la commande \"tournoyer\"; exécuter la commande \"tournoyer\".",
+       "sauter est une action.", "exécuter sauter: dire \"hop\"; exécuter la commande \"saluer\".",
+       "saluer est une action.", "exécuter saluer: dire \"bonjour\"."});
   ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
   EXPECT_TRUE(partie.jouer("tournoyer").ends_with(MESSAGE_TOURNOYER));
   EXPECT_EQ(partie.jouer("sauter"), "hopbonjour");
@@ -75,7 +78,8 @@ TEST(BudgetTour, UnTourOrdinaireNeDepensePresqueRien) {
       {"regarder est une action.", "exécuter regarder: dire \"w\"; exécuter la commande \"regarder\"."});
   const essai::ConsoleCapturee console;
   const std::string sortie = partie.jouer("regarder");
-  EXPECT_TRUE(sortie.ends_with("{+[Trop de commandes imbriquées : la commande « regarder » n’est pas exécutée.]+}"));
+  EXPECT_TRUE(
+      sortie.ends_with("{+[Trop de commandes imbriquées : la commande « regarder » n’est pas exécutée.]+}"));
   EXPECT_LT(partie.instructions.budget().pasDepenses(), 4 * Commandeur::PROFONDEUR_MAX_COMMANDES);
 }
 
