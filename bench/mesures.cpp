@@ -376,8 +376,8 @@ int principal(int argc, char** argv) {
     } else if (argument == "--seulement") {
       if (i + 1 == argc) return incorrect("il manque la valeur de --seulement.");
       options.seulement = argv[++i];
-      if (options.seulement != "bibliotheque" && options.seulement != "scenarios" && options.seulement != "tours" &&
-          options.seulement != "croissance") {
+      if (options.seulement != "bibliotheque" && options.seulement != "scenarios" &&
+          options.seulement != "tours" && options.seulement != "croissance") {
         return incorrect("--seulement attend bibliotheque, scenarios, tours ou croissance.");
       }
     } else if (argument == "--repetitions" || argument == "--passes" || argument == "--ressources") {

@@ -111,7 +111,7 @@ class AffichageTranscription {
   void afficher(const std::string& transcription, int recommencements) {
     std::string texte;
     const bool suite = recommencements == recommencements_ ? transcription.size() >= affichee_.size()
-                                                            : transcription.starts_with(affichee_);
+                                                           : transcription.starts_with(affichee_);
     if (suite) {
       const std::string_view nouveau = std::string_view(transcription).substr(affichee_.size());
       texte = rendu_.ajouter(nouveau);

@@ -264,8 +264,8 @@ void Compilateur::analyserCode(std::string_view code, ContexteAnalyse& ctx) {
   Decoupeur decoupeur;
   std::vector<Phrase> phrases = decoupeur.decouper(preparerCode(code));
   if (const int ligne = decoupeur.ligneGuillemetOuvert(); ligne > 0) {
-    AnalyseurUtils::ajouterErreur(ctx, ligne,
-                                  "guillemet ouvert mais jamais fermé : la suite du texte n’est pas analysée.");
+    AnalyseurUtils::ajouterErreur(
+        ctx, ligne, "guillemet ouvert mais jamais fermé : la suite du texte n’est pas analysée.");
   }
   AnalyseurPhrase::analyserPhrases(phrases, ctx);
 }

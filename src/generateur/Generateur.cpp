@@ -395,8 +395,8 @@ int Generateur::getLieuID(const IndexLieux& lieux, std::string_view intitule, bo
   return -1;
 }
 
-Objet* Generateur::getContenantSupportOuCouvrant(const std::unordered_map<std::string, Objet*>& derniersParNom,
-                                                 std::string_view intitule) {
+Objet* Generateur::getContenantSupportOuCouvrant(
+    const std::unordered_map<std::string, Objet*>& derniersParNom, std::string_view intitule) {
   std::string nom = utf8::minuscules(intitule);
   if (nom == "inventaire") nom = "joueur";
   const auto trouve = derniersParNom.find(nom);

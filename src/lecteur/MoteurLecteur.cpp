@@ -31,9 +31,13 @@ std::string MoteurLecteur::executerCommande(std::string_view commande) {
   return objets_->commandeur.executerCommande(commande);
 }
 
-void MoteurLecteur::ouvrirTour() { objets_->commandeur.ouvrirTour(); }
+void MoteurLecteur::ouvrirTour() {
+  objets_->commandeur.ouvrirTour();
+}
 
-void MoteurLecteur::fermerTour() { objets_->commandeur.fermerTour(); }
+void MoteurLecteur::fermerTour() {
+  objets_->commandeur.fermerTour();
+}
 
 std::vector<Declenchement> MoteurLecteur::avant(const Evenement& evenement) {
   return objets_->declencheur.avant(evenement);

@@ -76,7 +76,8 @@ std::string Commandeur::executerCommande(std::string_view commande) {
   const bool premiere = profondeur_ == 0;
   if (premiere && !tourOuvert_) budget.recommencer();
   if (!budget.depenser()) {
-    if (premiere) console::erreur("executerCommande >>> tour arrêté, trop de travail : " + std::string(commande));
+    if (premiere)
+      console::erreur("executerCommande >>> tour arrêté, trop de travail : " + std::string(commande));
     return premiere ? budget.message() : "";
   }
   if (profondeur_ >= PROFONDEUR_MAX_COMMANDES) {

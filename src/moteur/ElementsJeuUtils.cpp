@@ -144,7 +144,9 @@ Lieu* ElementsJeuUtils::curLieu() {
   return lieu;
 }
 
-std::optional<int> ElementsJeuUtils::getLieuObjet(const Objet* objet) { return getLieuObjet(objet, nullptr); }
+std::optional<int> ElementsJeuUtils::getLieuObjet(const Objet* objet) {
+  return getLieuObjet(objet, nullptr);
+}
 
 std::optional<int> ElementsJeuUtils::getLieuObjet(const Objet* objet,
                                                   std::unordered_map<int, std::optional<int>>* memoire) {
@@ -155,7 +157,8 @@ std::optional<int> ElementsJeuUtils::getLieuObjet(const Objet* objet,
   std::vector<int> parcourus{objet->id};
   std::unordered_map<int, bool> dejaVus;
   const auto dejaVu = [&](int id) {
-    if (parcourus.size() <= CHAINE_COURTE) return std::find(parcourus.begin(), parcourus.end(), id) != parcourus.end();
+    if (parcourus.size() <= CHAINE_COURTE)
+      return std::find(parcourus.begin(), parcourus.end(), id) != parcourus.end();
     if (dejaVus.empty()) {
       for (const int vu : parcourus) dejaVus.emplace(vu, true);
     }
@@ -172,7 +175,8 @@ std::optional<int> ElementsJeuUtils::getLieuObjet(const Objet* objet,
     const PositionObjet& position = *courant->position;
     if (position.cibleType == EClasseRacine::lieu) return retenir(position.cibleId);
     if (memoire) {
-      if (const auto connu = memoire->find(position.cibleId); connu != memoire->end()) return retenir(connu->second);
+      if (const auto connu = memoire->find(position.cibleId); connu != memoire->end())
+        return retenir(connu->second);
     }
     if (dejaVu(position.cibleId)) {
       console::erreur("getLieuObjet >>> l’objet est positionné sur lui même ! " + serialiserObjet(*courant));

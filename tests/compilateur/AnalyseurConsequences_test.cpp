@@ -456,11 +456,12 @@ TEST(SeparerConsequencesHostile, TropDeBlocsImbriquesArretentLeCorps) {
 TEST(SeparerConsequencesHostile, TropDeBlocsDansUneRegleDonnentSaLigneUneFois) {
   const int max = AnalyseurConsequences::PROFONDEUR_MAX_BLOCS;
   const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
-  const std::string scenario = "Désactiver les commandes de base.\nLe salon est un lieu.\n"
-                               "sauter est une action.\n"
-                               "avant sauter: " +
-                               repeter("si le salon est visité: ", 30 * max) + "dire \"fond\"; " +
-                               repeter("fin si; ", 30 * max) + "dire \"après\".\n";
+  const std::string scenario =
+      "Désactiver les commandes de base.\nLe salon est un lieu.\n"
+      "sauter est une action.\n"
+      "avant sauter: " +
+      repeter("si le salon est visité: ", 30 * max) + "dire \"fond\"; " + repeter("fin si; ", 30 * max) +
+      "dire \"après\".\n";
   const ResultatCompilation resultat = Compilateur::analyserScenario(scenario, false, sansRessources);
   EXPECT_EQ(resultat.erreurs,
             std::vector<std::string>{"00004 : règle « avant sauter » : trop de si imbriqués (" +

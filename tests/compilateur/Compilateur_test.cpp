@@ -119,7 +119,8 @@ TEST(Erreurs, UnGuillemetJamaisFermeDonneUneSeuleErreurAvecSaLigne) {
        "Sa description est \"Une cuisine\".\nLe jardin est un lieu.\n",
        {"00003" + message}},
       // The last quote of the text opens nothing that closes.
-      {"Le salon est un lieu.\nSa description est \"Un salon\".\nLa cuisine est un lieu.\nSa description est \"",
+      {"Le salon est un lieu.\nSa description est \"Un salon\".\nLa cuisine est un lieu.\nSa description est "
+       "\"",
        {"00005" + message}},
       // Balanced quotes: nothing to say.
       {"Le salon est un lieu.\nSa description est \"Un salon\nsur deux lignes\".\n", {}},

@@ -359,7 +359,8 @@ TEST(LecteurTest, UneRegleDuDebutQuiBoucleArreteLeDebutEtLaPartieContinue) {
   const std::string& debut = partie.etat().sortieJoueur;
   // Told once, in the error colour, naming the command; the rest of the start is not run.
   const std::string message =
-      "Le tour est arrêté : la commande « tournoyer » fait trop de travail pour un seul tour (elle se relance "
+      "Le tour est arrêté : la commande « tournoyer » fait trop de travail pour un seul tour (elle se "
+      "relance "
       "sans fin ?).";
   ASSERT_NE(debut.find(message), std::string::npos) << debut;
   EXPECT_EQ(debut.find(message), debut.rfind(message));
