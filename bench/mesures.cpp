@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Croissance.hpp"
 #include "GenerateurScenario.hpp"
 #include "commun/Console.hpp"
 #include "compilateur/Compilateur.hpp"
@@ -43,7 +44,11 @@ constexpr std::string_view aide =
     "  --repetitions N    compilations mesurées par cas (défaut : 15)\n"
     "  --passes N         parties complètes jouées pour la mesure des tours (défaut : 3)\n"
     "  --ressources D     dossier qui contient modeles/commandes.gvn (défaut : celui du dépôt)\n"
-    "  --seulement CAS    ne mesure que CAS : bibliotheque, scenarios ou tours (pour un profileur)\n"
+    "  --seulement CAS    ne mesure que CAS : bibliotheque, scenarios ou tours (pour un profileur),\n"
+    "                     ou croissance : compiler, générer, commencer et jouer des mondes de 1 000 et\n"
+    "                     10 000 éléments (et 100 000 avec --grand), boîtes et « si » imbriqués,\n"
+    "                     tour sans fin, longues sessions ; une mesure par cas\n"
+    "  --grand            ajoute le monde de 100 000 éléments aux mesures de croissance\n"
     "  --brut             ajoute une ligne « MESURE » par chiffre, séparée par des tabulations\n"
     "  --ecrire-scenario LIGNES FICHIER\n"
     "                     écrit le scénario généré d’environ LIGNES lignes, puis s’arrête\n"
@@ -115,6 +120,7 @@ struct Options {
   std::string ressources = GRIVON_RESSOURCES;
   bool brut = false;
   std::string seulement;  // empty: every case
+  bool grand = false;     // the growth measurements include 100,000 elements
   std::optional<int> lignesScenario;
   std::string fichierScenario;
 };
@@ -151,6 +157,15 @@ class Banc {
 
   int lancer() {
     int statut = 0;
+    if (options_.seulement == "croissance") {
+      std::cout << "Croissance (" << plateforme << ", une mesure par cas, temps écoulé) :\n";
+      for (const MesureCroissance& mesure : mesurerCroissance(options_.grand)) {
+        std::string texte = "  " + mesure.libelle;
+        if (texte.size() < 60) texte.resize(60, ' ');
+        std::cout << texte << nombre(mesure.millisecondes) << " ms\n";
+      }
+      return statut;
+    }
     if (options_.seulement == "tours") {
       mesurerTours(statut);
       afficher();
@@ -356,11 +371,14 @@ int principal(int argc, char** argv) {
     }
     if (argument == "--brut") {
       options.brut = true;
+    } else if (argument == "--grand") {
+      options.grand = true;
     } else if (argument == "--seulement") {
       if (i + 1 == argc) return incorrect("il manque la valeur de --seulement.");
       options.seulement = argv[++i];
-      if (options.seulement != "bibliotheque" && options.seulement != "scenarios" && options.seulement != "tours") {
-        return incorrect("--seulement attend bibliotheque, scenarios ou tours.");
+      if (options.seulement != "bibliotheque" && options.seulement != "scenarios" &&
+          options.seulement != "tours" && options.seulement != "croissance") {
+        return incorrect("--seulement attend bibliotheque, scenarios, tours ou croissance.");
       }
     } else if (argument == "--repetitions" || argument == "--passes" || argument == "--ressources") {
       if (i + 1 == argc) return incorrect("il manque la valeur de " + std::string(argument) + ".");

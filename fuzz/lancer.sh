@@ -10,7 +10,8 @@ Usage : fuzz/lancer.sh [--help] [DUREE_EN_SECONDES] [CIBLE]
 
 Construit et lance une cible de fuzzing pendant la durée donnée (300 secondes par défaut).
 Cibles : compilation (par défaut) : un texte quelconque compilé comme scénario ;
-         commandes : des lignes quelconques jouées comme commandes dans fuzz/parties/manoir.gvn.
+         commandes : des lignes quelconques jouées comme commandes dans fuzz/parties/manoir.gvn ;
+         partie : un texte compilé comme scénario puis joué quelques tours (commandes après « %% »).
 Une entrée qui fait échouer la cible est copiée dans build/fuzz/trouvailles/ ; le code de
 sortie est alors non nul. Ajoutez-la à fuzz/regressions/ une fois le défaut corrigé.
 AIDE
@@ -22,6 +23,7 @@ CIBLE=${2:-compilation}
 case "$CIBLE" in
   compilation) DICTIONNAIRE=scenario ;;
   commandes) DICTIONNAIRE=commandes ;;
+  partie) DICTIONNAIRE=scenario ;;
   *) echo "Cible inconnue : $CIBLE (voir --help)." >&2; exit 2 ;;
 esac
 
@@ -36,7 +38,10 @@ cmake -S "$RACINE" -B "$CONSTRUCTION" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$CONSTRUCTION" --target "fuzz-$CIBLE" -- -j2
 
 mkdir -p "$CORPUS" "$TROUVAILLES"
-if [ "$CIBLE" = compilation ]; then
+if [ "$CIBLE" = partie ]; then
+  find "$RACINE/ressources" "$RACINE/fuzz/regressions" "$RACINE/fuzz/graines-partie" -type f \
+    \( -name '*.gvn' -o -name '*.txt' \) -exec cp -n {} "$CORPUS/" \; 2>/dev/null || true
+elif [ "$CIBLE" = compilation ]; then
   find "$RACINE/ressources" "$RACINE/fuzz/regressions" -type f \( -name '*.gvn' -o -name '*.txt' \) \
     -exec cp -n {} "$CORPUS/" \; 2>/dev/null || true
 else

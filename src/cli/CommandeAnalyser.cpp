@@ -1,5 +1,6 @@
 #include "cli/CommandeAnalyser.hpp"
 
+#include <iomanip>
 #include <iostream>
 #include <string>
 
@@ -58,16 +59,16 @@ int commandeAnalyser(std::span<const std::string_view> arguments, const char* ar
     std::cerr << "grivon : le fichier « " << fichier << " » ne peut pas être lu.\n";
     return 2;
   }
-  if (!utf8::estValide(*scenario)) {
-    std::cerr << "grivon : le fichier « " << fichier
-              << " » n’est pas un texte UTF-8 valide. Enregistrez-le en UTF-8 puis recommencez.\n";
+  if (const std::optional<std::string> defaut = defautDuTexte(fichier, *scenario)) {
+    std::cerr << *defaut << '\n';
     return 2;
   }
 
   const ResultatCompilation resultat =
       Compilateur::analyserScenario(*scenario, verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
   if (json) {
-    std::cout << resultatCompilationVersJson(resultat).dump(2) << '\n';
+    // Streamed as it is written: the document is not copied into one more string first.
+    std::cout << std::setw(2) << resultatCompilationVersJson(resultat) << '\n';
   } else {
     for (const std::string& erreur : resultat.erreurs) {
       std::cout << erreur << '\n';

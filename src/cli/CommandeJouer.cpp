@@ -93,9 +93,8 @@ std::optional<std::string> lireTexte(std::string_view fichier) {
   std::optional<std::string> texte = lireFichier(std::string(fichier));
   if (!texte) {
     std::cerr << "grivon : le fichier « " << fichier << " » ne peut pas être lu.\n";
-  } else if (!utf8::estValide(*texte)) {
-    std::cerr << "grivon : le fichier « " << fichier
-              << " » n’est pas un texte UTF-8 valide. Enregistrez-le en UTF-8 puis recommencez.\n";
+  } else if (const std::optional<std::string> defaut = defautDuTexte(fichier, *texte)) {
+    std::cerr << *defaut << '\n';
     texte.reset();
   }
   return texte;
@@ -107,16 +106,23 @@ class AffichageTranscription {
  public:
   explicit AffichageTranscription(bool terminal) : terminal_(terminal), rendu_(terminal) {}
 
-  void afficher(const std::string& transcription) {
+  // Between two restarts the transcript only grows: its new end is all there is to read. After a
+  // restart, a transcript that begins with what is shown still goes on below it.
+  void afficher(const std::string& transcription, int recommencements) {
     std::string texte;
-    if (transcription.starts_with(affichee_)) {
-      texte = rendu_.ajouter(std::string_view(transcription).substr(affichee_.size()));
+    const bool suite = recommencements == recommencements_ ? transcription.size() >= affichee_.size()
+                                                           : transcription.starts_with(affichee_);
+    if (suite) {
+      const std::string_view nouveau = std::string_view(transcription).substr(affichee_.size());
+      texte = rendu_.ajouter(nouveau);
+      affichee_ += nouveau;
     } else {
       if (terminal_) std::cout << "\x1b[H\x1b[2J";
       rendu_.recommencer(terminal_);
       texte = rendu_.ajouter(transcription);
+      affichee_ = transcription;
     }
-    affichee_ = transcription;
+    recommencements_ = recommencements;
     ecrire(texte);
   }
 
@@ -138,6 +144,7 @@ class AffichageTranscription {
   bool terminal_;
   RenduTerminal rendu_;
   std::string affichee_;
+  int recommencements_ = -1;
   bool finLigne_ = true;
 
   void ecrire(const std::string& texte) {
@@ -145,6 +152,10 @@ class AffichageTranscription {
     std::cout << texte << std::flush;
     finLigne_ = texte.back() == '\n';
   }
+
+ public:
+  // The output cannot be written any more (closed pipe, full disk): nobody reads the game.
+  bool sortieFermee() const { return std::cout.fail(); }
 };
 
 // One game in the terminal: the player's logic does the work, this only carries lines in and text out.
@@ -160,10 +171,11 @@ class PartieTerminal {
 
   // One command per line until the end of the input.
   void jouer() {
-    while (continuerSortie()) {
+    while (!affichage_.sortieFermee() && continuerSortie()) {
       affichage_.allerALaLigne();
-      const std::optional<std::string> ligne = lecture_.lireCommande();
+      std::optional<std::string> ligne = lecture_.lireCommande();
       if (!ligne) return;
+      ligne = saisieAffichable(*ligne);
       if (entreeTerminal_) affichage_.effacerLigneSaisie();
       lecture_.retenir(Commandeur::nettoyerCommande(*ligne));
       valider(*ligne);
@@ -172,7 +184,7 @@ class PartieTerminal {
 
   void rejouer(const std::vector<std::string>& commandes) {
     for (const std::string& commande : commandes) {
-      if (!continuerSortie()) return;
+      if (affichage_.sortieFermee() || !continuerSortie()) return;
       valider(commande);
     }
     continuerSortie();
@@ -193,7 +205,7 @@ class PartieTerminal {
   // Shows the paused output up to its end, waiting for Enter at each pause in a terminal; false when
   // the input ended during a pause.
   bool continuerSortie() {
-    while (lecteur_.sortieEnAttente()) {
+    while (lecteur_.sortieEnAttente() && !affichage_.sortieFermee()) {
       if (entreeTerminal_) {
         if (!lecture_.attendreEntree()) return false;
         affichage_.entreeAppuyee();
@@ -207,7 +219,7 @@ class PartieTerminal {
   // Nothing waits here: what the page defers a little is run at once, then the transcript shown.
   void suite() {
     while (!lecteur_.actionsDifferees().empty()) lecteur_.executerActionsDifferees();
-    affichage_.afficher(lecteur_.etat().sortieJoueur);
+    affichage_.afficher(lecteur_.etat().sortieJoueur, lecteur_.etat().recommencements);
   }
 };
 

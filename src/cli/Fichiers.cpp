@@ -4,6 +4,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "commun/Utf8.hpp"
+
 namespace grivon::cli {
 
 std::optional<std::string> lireFichier(const std::filesystem::path& chemin) {
@@ -38,6 +40,27 @@ LecteurRessource lecteurRessourcesDisque(std::filesystem::path dossier) {
     }
     return lireFichier(dossier / relatif);
   };
+}
+
+std::optional<std::string> defautDuTexte(std::string_view fichier, std::string_view texte) {
+  // No byte of a UTF-8 sequence is a line break: the text is checked line by line.
+  std::size_t debut = 0;
+  for (int ligne = 1; debut <= texte.size(); ++ligne) {
+    std::size_t fin = texte.find('\n', debut);
+    if (fin == std::string_view::npos) fin = texte.size();
+    const std::string_view contenu = texte.substr(debut, fin - debut);
+    const std::string nom = "grivon : le fichier « " + std::string(fichier) + " » ";
+    if (contenu.find('\0') != std::string_view::npos) {
+      return nom + "contient un caractère nul à la ligne " + std::to_string(ligne) +
+             " (texte en UTF-16 ?). Enregistrez-le en UTF-8 puis recommencez.";
+    }
+    if (!utf8::estValide(contenu)) {
+      return nom + "n’est pas un texte UTF-8 valide (ligne " + std::to_string(ligne) +
+             "). Enregistrez-le en UTF-8 puis recommencez.";
+    }
+    debut = fin + 1;
+  }
+  return std::nullopt;
 }
 
 }  // namespace grivon::cli

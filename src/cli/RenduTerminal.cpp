@@ -252,4 +252,18 @@ std::string rendreHtml(std::string_view html, bool couleurs) {
   return rendu.ajouter(html);
 }
 
+std::string saisieAffichable(std::string_view ligne) {
+  std::u16string unites = utf8::versUtf16(ligne);
+  std::u16string propre;
+  propre.reserve(unites.size());
+  for (const char16_t unite : unites) {
+    if (unite == u'\t') {
+      propre += u' ';
+    } else if (unite >= 0x20 && unite != 0x7F && (unite < 0x80 || unite > 0x9F)) {
+      propre += unite;
+    }
+  }
+  return utf8::depuisUtf16(propre);
+}
+
 }  // namespace grivon::cli

@@ -6,6 +6,11 @@
 
 namespace grivon::cli {
 
+// A line typed by the player as it may be shown back in the terminal: bytes that are not UTF-8 become
+// U+FFFD, control characters (escape sequences among them, NUL, C1 controls) are dropped and a tab is a
+// blank, so that nothing typed can drive the terminal when the transcript echoes it.
+std::string saisieAffichable(std::string_view ligne);
+
 // Turns the HTML of the transcript into text for a terminal, as the transcript grows: each call gets
 // what was appended since the previous one. Paragraphs are separated by a blank line, <br> ends a
 // line, and bold, italics, underlining and the two colours of the player's page become ANSI escapes

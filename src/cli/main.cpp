@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,15 @@ void versSortieErreurVerbeuse(grivon::NiveauConsole, std::string_view message) {
   std::cerr << message << '\n';
 }
 
+// A result that could not be written (full disk, closed output) is a failure, said on the standard error.
+int verifierSortie(int code) {
+  std::cout.flush();
+  if (!std::cout.fail()) return code;
+  std::cerr << "grivon : impossible d’écrire sur la sortie standard (disque plein ou sortie fermée) : "
+               "le résultat est incomplet.\n";
+  return code == 0 ? 2 : code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,10 +71,14 @@ int main(int argc, char** argv) {
   const bool verbeux = std::find(arguments.begin(), arguments.end(), "--verbeux") != arguments.end();
   grivon::console::definirSortie(verbeux ? versSortieErreurVerbeuse : versSortieErreur);
 
+#ifndef __EMSCRIPTEN__
+  // A closed pipe makes the writes fail, which the commands see and report, instead of a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   const std::string_view commande = arguments.front();
   const std::span<const std::string_view> suite(arguments.data() + 1, arguments.size() - 1);
-  if (commande == "analyser") return grivon::cli::commandeAnalyser(suite, argv[0]);
-  if (commande == "jouer") return grivon::cli::commandeJouer(suite, argv[0]);
+  if (commande == "analyser") return verifierSortie(grivon::cli::commandeAnalyser(suite, argv[0]));
+  if (commande == "jouer") return verifierSortie(grivon::cli::commandeJouer(suite, argv[0]));
 #ifdef GRIVON_SERVIR
   if (commande == "servir") return grivon::cli::commandeServir(suite);
 #endif

@@ -3,10 +3,20 @@
 namespace grivon::texte {
 
 void remplacerTout(std::string& texte, std::string_view cherche, std::string_view par) {
-  for (std::size_t position = texte.find(cherche); position != std::string::npos;
-       position = texte.find(cherche, position + par.size())) {
-    texte.replace(position, cherche.size(), par);
+  if (cherche.empty()) return;
+  std::size_t position = texte.find(cherche);
+  if (position == std::string::npos) return;
+  // Built afresh in one pass: replacing in place moves the whole tail at every occurrence.
+  std::string resultat;
+  resultat.reserve(texte.size());
+  std::size_t debut = 0;
+  for (; position != std::string::npos; position = texte.find(cherche, debut)) {
+    resultat.append(texte, debut, position - debut);
+    resultat.append(par);
+    debut = position + cherche.size();
   }
+  resultat.append(texte, debut, std::string::npos);
+  texte = std::move(resultat);
 }
 
 std::string remplacerTout(std::string_view texte, std::string_view cherche, std::string_view par) {

@@ -134,9 +134,10 @@ class Decoupage {
     for (const std::string_view brut : texte::decouper(marque, ";")) {
       // A piece may carry the next one with it ("sinon dire …", "si a: dire …"), which is read at once.
       std::optional<std::string> suivant = std::string(brut);
-      while (suivant) suivant = traiter(*suivant);
+      while (suivant && !abandonne_) suivant = traiter(*suivant);
+      if (abandonne_) break;
     }
-    if (!blocs_.empty()) erreur("fin si manquant (" + std::to_string(blocs_.size()) + ").");
+    if (!blocs_.empty() && !abandonne_) erreur("fin si manquant (" + std::to_string(blocs_.size()) + ").");
     return versInstructions(resultat_);
   }
 
@@ -233,10 +234,12 @@ class Decoupage {
 
     Destination destination = destinationConditionnelle();
     const int profondeur = destination.profondeur + 1;
-    if (destination.liste && profondeur > AnalyseurConsequences::PROFONDEUR_MAX_BLOCS) {
+    if (profondeur > AnalyseurConsequences::PROFONDEUR_MAX_BLOCS) {
+      // Every deeper level would clean and match the rest of the body again: the body is given up.
       erreur("trop de si imbriqués (" + std::to_string(AnalyseurConsequences::PROFONDEUR_MAX_BLOCS) +
              " au plus).");
-      destination.liste = nullptr;
+      abandonne_ = true;
+      return std::nullopt;
     }
     Liste* siVerifiee = nullptr;
     Liste* siPasVerifiee = nullptr;
@@ -290,7 +293,8 @@ class Decoupage {
 
   Liste resultat_;
   std::vector<Bloc> blocs_;
-  std::optional<Destination> cibleRapide_;  // the branch of a pending "si …,"
+  std::optional<Destination> cibleRapide_;
+  bool abandonne_ = false;  // too deep: nothing more of the body is read  // the branch of a pending "si …,"
   bool sinonsiEnAttente_ = false;
 };
 
@@ -346,7 +350,8 @@ void AnalyseurConsequences::afficherErreurBloc(std::string_view message, Context
   if (ligne > 0) {
     erreur = AnalyseurUtils::prefixeLigne(ligne) + "conséquence : ";
   } else if (regle) {
-    erreur = "règle « " + Regle::regleIntitule(regle) + " » : ";
+    erreur = (regle->ligne > 0 ? AnalyseurUtils::prefixeLigne(regle->ligne) : std::string()) + "règle « " +
+             Regle::regleIntitule(regle) + " » : ";
   } else if (reaction) {
     erreur = "élément « " + (element ? element->nom : std::string()) + " » : réaction « " +
              Reaction::reactionIntitule(reaction) + " » : ";

@@ -113,6 +113,7 @@ Regle* AnalyseurRegle::testerPourRegle(const Phrase& phrase, ContexteAnalyse& ct
   const auto r = ExprReg::catalogue().rAvantApresRemplacer.executer(phrase.phrase.front());
   if (!r) return nullptr;
   Regle regle;
+  regle.ligne = phrase.ligne;
   const std::string type = StringUtils::normaliserMot(r->texte(1));
   if (type == "avant" || type == "apres") {
     regle.typeRegle = type == "avant" ? TypeRegle::avant : TypeRegle::apres;

@@ -78,7 +78,20 @@ class Decoupeur {
  public:
   std::vector<Phrase> decouper(std::string_view prepare) {
     const auto morceaux = texte::decouper(prepare, "\"");
-    for (std::size_t k = 0; k < morceaux.size(); ++k) {
+    // An odd number of quotes: one text is never closed, and every quote after it would swap text and
+    // sentences. The culprit is the first quoted text that runs past a line end (else the last one);
+    // nothing from its opening quote on is read.
+    std::size_t fin = morceaux.size();
+    if (morceaux.size() % 2 == 0) {
+      fin = morceaux.size() - 1;
+      for (std::size_t k = 1; k < morceaux.size(); k += 2) {
+        if (morceaux[k].find(ExprReg::caractereRetourLigne) != std::string_view::npos) {
+          fin = k;
+          break;
+        }
+      }
+    }
+    for (std::size_t k = 0; k < fin; ++k) {
       if (k % 2 == 0) {
         lireMorceauHorsTexte(morceaux[k]);
       } else {
@@ -86,8 +99,12 @@ class Decoupeur {
       }
       ligne_ += static_cast<int>(texte::compter(morceaux[k], ExprReg::caractereRetourLigne));
     }
+    if (fin < morceaux.size()) ligneGuillemetOuvert_ = ligne_;
     return std::move(phrases_);
   }
+
+  // The line of the quote that is never closed, or 0.
+  int ligneGuillemetOuvert() const { return ligneGuillemetOuvert_; }
 
  private:
   Phrase* courante() { return phrases_.empty() ? nullptr : &phrases_.back(); }
@@ -132,6 +149,7 @@ class Decoupeur {
 
   std::vector<Phrase> phrases_;
   int ligne_ = 1;
+  int ligneGuillemetOuvert_ = 0;
 };
 
 // The rule added after every scenario: the help display ends with the credit line.
@@ -243,7 +261,12 @@ std::vector<Phrase> Compilateur::convertirCodeSourceEnPhrases(std::string_view c
 }
 
 void Compilateur::analyserCode(std::string_view code, ContexteAnalyse& ctx) {
-  std::vector<Phrase> phrases = convertirCodeSourceEnPhrases(code);
+  Decoupeur decoupeur;
+  std::vector<Phrase> phrases = decoupeur.decouper(preparerCode(code));
+  if (const int ligne = decoupeur.ligneGuillemetOuvert(); ligne > 0) {
+    AnalyseurUtils::ajouterErreur(
+        ctx, ligne, "guillemet ouvert mais jamais fermé : la suite du texte n’est pas analysée.");
+  }
   AnalyseurPhrase::analyserPhrases(phrases, ctx);
 }
 

@@ -150,7 +150,8 @@ std::unique_ptr<Objet> creerInventaire(Jeu& jeu, const Classe* classeSpecial) {
   return inventaire;
 }
 
-std::unique_ptr<Objet> creerJoueur(const Monde& monde, Jeu& jeu, const Classe* classeVivant) {
+std::unique_ptr<Objet> creerJoueur(const Monde& monde, Jeu& jeu, const IndexLieux& lieux,
+                                   const Classe* classeVivant) {
   const GroupeNominal intitule{"le ", "joueur", std::nullopt};
   auto joueur =
       std::make_unique<Objet>(jeu.nextID++, "joueur", intitule, classeVivant, 1, Genre::m, Nombre::s);
@@ -162,7 +163,7 @@ std::unique_ptr<Objet> creerJoueur(const Monde& monde, Jeu& jeu, const Classe* c
     if (special->nom != "joueur") continue;
     if (special->positionString) {
       // A player declared inside an object is not placed there: the first place takes him.
-      const int idLieu = Generateur::getLieuID(jeu.lieux, special->positionString->complement, true);
+      const int idLieu = Generateur::getLieuID(lieux, special->positionString->complement, true);
       if (idLieu != -1) {
         joueur->position =
             PositionObjet{PositionObjet::getPrepositionSpatiale(special->positionString->position),
@@ -228,17 +229,18 @@ void decrireParDefaut(const ElementGenerique& source, Objet& objet) {
 }
 
 // Where the object is: in a place, or in, on or under an object created before it.
-void placerObjet(const ElementGenerique& source, Objet& objet, Jeu& jeu) {
+void placerObjet(const ElementGenerique& source, Objet& objet, Jeu& jeu, const IndexLieux& lieux,
+                 const std::unordered_map<std::string, Objet*>& objetsParNom) {
   if (!source.positionString) return;
   const PositionSujet& position = *source.positionString;
   const PrepositionSpatiale pre = PositionObjet::getPrepositionSpatiale(position.position);
-  const int idLieu = Generateur::getLieuID(jeu.lieux, position.complement, false);
+  const int idLieu = Generateur::getLieuID(lieux, position.complement, false);
   if (idLieu != -1) {
     objet.position = PositionObjet{pre, EClasseRacine::lieu, idLieu};
     jeu.etats.ajouterEtatElement(objet, "disponible", true);
     return;
   }
-  if (const Objet* contenant = Generateur::getContenantSupportOuCouvrant(jeu.objets, position.complement)) {
+  if (const Objet* contenant = Generateur::getContenantSupportOuCouvrant(objetsParNom, position.complement)) {
     jeu.etats.ajouterEtatElement(
         objet, ClasseUtils::heriteDe(contenant->classe, "vivant") ? "occupé" : "disponible", true);
     if (contenant == jeu.joueur) jeu.etats.ajouterEtatElement(objet, "possédé", true);
@@ -309,22 +311,27 @@ std::unique_ptr<Jeu> Generateur::genererJeu(const ResultatCompilation& resultat)
   const int premierLieu = jeu->nextID;
   for (const ElementGenerique* lieu : monde.lieux)
     jeu->lieux.push_back(creerLieu(*lieu, *jeu, classeNommee("lieu")));
+  const IndexLieux lieux(jeu->lieux);
   for (std::size_t k = 0; k < monde.lieux.size(); ++k) {
-    ajouterVoisin(jeu->lieux, *monde.lieux[k], premierLieu + static_cast<int>(k));
+    ajouterVoisin(lieux, *monde.lieux[k], premierLieu + static_cast<int>(k));
   }
 
-  jeu->objets.push_back(creerJoueur(monde, *jeu, classeNommee("vivant")));
+  jeu->objets.push_back(creerJoueur(monde, *jeu, lieux, classeNommee("vivant")));
   jeu->joueur = jeu->objets.back().get();
+  // The last object created under each name: an object is placed in one created before it.
+  std::unordered_map<std::string, Objet*> objetsParNom;
+  for (const auto& objet : jeu->objets) objetsParNom[objet->nom] = objet.get();
 
   for (const ElementGenerique* source : monde.objets) {
     if (utf8::minuscules(source->nom) == "joueur") continue;
     const Classe* classe = classeDuJeu(copies, *jeu, source->classe, "objet");
     auto objet = creerObjet(*source, *jeu, classe);
     if (ClasseUtils::heriteDe(classe, "obstacle")) {
-      ajouterVoisin(jeu->lieux, *source, objet->id);
+      ajouterVoisin(lieux, *source, objet->id);
     } else {
-      placerObjet(*source, *objet, *jeu);
+      placerObjet(*source, *objet, *jeu, lieux, objetsParNom);
     }
+    objetsParNom[objet->nom] = objet.get();
     jeu->objets.push_back(std::move(objet));
   }
 
@@ -348,8 +355,7 @@ std::unique_ptr<Jeu> Generateur::genererJeu(const ResultatCompilation& resultat)
   return jeu;
 }
 
-void Generateur::ajouterVoisin(const std::vector<std::unique_ptr<Lieu>>& lieux,
-                               const ElementGenerique& element, int id) {
+void Generateur::ajouterVoisin(const IndexLieux& lieux, const ElementGenerique& element, int id) {
   if (!element.positionString) return;
   const ELocalisation direction = getLocalisation(element.positionString->position);
   const int idReference = getLieuID(lieux, element.positionString->complement, true);
@@ -364,14 +370,10 @@ void Generateur::ajouterVoisin(const std::vector<std::unique_ptr<Lieu>>& lieux,
   } else if (ClasseUtils::heriteDe(element.classe, "porte")) {
     type = EClasseRacine::porte;
   }
-  for (const auto& lieu : lieux) {
-    if (lieu->id == idReference) lieu->voisins.push_back(Voisin{id, type, direction});
-  }
+  if (Lieu* reference = lieux.lieu(idReference)) reference->voisins.push_back(Voisin{id, type, direction});
   if (type == EClasseRacine::lieu) {
-    for (const auto& lieu : lieux) {
-      if (lieu->id == id)
-        lieu->voisins.push_back(Voisin{idReference, EClasseRacine::lieu, getOpposePosition(direction)});
-    }
+    if (Lieu* lieu = lieux.lieu(id))
+      lieu->voisins.push_back(Voisin{idReference, EClasseRacine::lieu, getOpposePosition(direction)});
   }
 }
 
@@ -379,19 +381,12 @@ Auditeur Generateur::getAuditeur(const Regle& regle) {
   return Auditeur{regle.typeRegle, regle.evenements, regle.instructions, 0, false};
 }
 
-int Generateur::getLieuID(const std::vector<std::unique_ptr<Lieu>>& lieux, std::string_view intitule,
-                          bool verbeux) {
+int Generateur::getLieuID(const IndexLieux& lieux, std::string_view intitule, bool verbeux) {
   const std::string nom = utf8::minuscules(intitule);
-  std::vector<int> egaux;
-  std::vector<int> commencant;
-  for (const auto& lieu : lieux) {
-    if (lieu->nom == nom) egaux.push_back(lieu->id);
-    if (lieu->nom.starts_with(nom)) commencant.push_back(lieu->id);
-  }
-  if (egaux.size() == 1) return egaux.front();
-  if (egaux.empty() && commencant.size() == 1) return commencant.front();
+  const IndexLieux::Recherche recherche = lieux.chercher(nom);
+  if (recherche.id != -1) return recherche.id;
   if (verbeux) {
-    if (egaux.size() > 1) {
+    if (recherche.plusieursEgaux) {
       console::avertissement("complément position pas trouvé (plusieurs candidats) : " + nom);
     } else {
       console::avertissement("complément position pas trouvé : intituleLieu=" + nom);
@@ -400,14 +395,12 @@ int Generateur::getLieuID(const std::vector<std::unique_ptr<Lieu>>& lieux, std::
   return -1;
 }
 
-Objet* Generateur::getContenantSupportOuCouvrant(const std::vector<std::unique_ptr<Objet>>& objets,
-                                                 std::string_view intitule) {
+Objet* Generateur::getContenantSupportOuCouvrant(
+    const std::unordered_map<std::string, Objet*>& derniersParNom, std::string_view intitule) {
   std::string nom = utf8::minuscules(intitule);
   if (nom == "inventaire") nom = "joueur";
-  for (auto objet = objets.rbegin(); objet != objets.rend(); ++objet) {
-    if ((*objet)->nom == nom) return objet->get();
-  }
-  return nullptr;
+  const auto trouve = derniersParNom.find(nom);
+  return trouve == derniersParNom.end() ? nullptr : trouve->second;
 }
 
 void Generateur::attribuerEtatsParDefaut(const Classe* classe, ElementJeu& element, ListeEtats& etats) {

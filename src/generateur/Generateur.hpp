@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "generateur/IndexLieux.hpp"
 #include "modele/Jeu.hpp"
 #include "modele/Monde.hpp"
 
@@ -16,14 +19,12 @@ struct Generateur {
   static std::unique_ptr<Jeu> genererJeu(const ResultatCompilation& resultat);
 
   // Records the neighbourhood declared by one place, door or obstacle whose game id is `id`.
-  static void ajouterVoisin(const std::vector<std::unique_ptr<Lieu>>& lieux, const ElementGenerique& element,
-                            int id);
+  static void ajouterVoisin(const IndexLieux& lieux, const ElementGenerique& element, int id);
   static Auditeur getAuditeur(const Regle& regle);
   // The id of the place named `intitule` (exact name first, else a single name that begins with it), or -1.
-  static int getLieuID(const std::vector<std::unique_ptr<Lieu>>& lieux, std::string_view intitule,
-                       bool verbeux);
-  // The last object named `intitule` ("inventaire" meaning the player), or null.
-  static Objet* getContenantSupportOuCouvrant(const std::vector<std::unique_ptr<Objet>>& objets,
+  static int getLieuID(const IndexLieux& lieux, std::string_view intitule, bool verbeux);
+  // The last object so far named `intitule` ("inventaire" meaning the player), or null.
+  static Objet* getContenantSupportOuCouvrant(const std::unordered_map<std::string, Objet*>& derniersParNom,
                                               std::string_view intitule);
   // The default states of the class and of all its ancestors, root first.
   static void attribuerEtatsParDefaut(const Classe* classe, ElementJeu& element, ListeEtats& etats);

@@ -72,6 +72,7 @@ void Lecteur::setCommande(std::string commande) {
 void Lecteur::initialiserJeu() {
   if (!jeu_) return;
   etat_.sortieJoueur.clear();
+  ++etat_.recommencements;
   etat_.resteDeLaSortie.clear();
   etat_.historiqueCommandesPartie.clear();
   etat_.commandeEnCours = false;
@@ -105,6 +106,7 @@ bool aActionRegarderSansArgument(const Jeu& jeu) {
 void Lecteur::commencerPartie() {
   etat_.sortieJoueur += "<p>";
   const Evenement commencer = Evenement::commencerJeu();
+  moteur_->ouvrirTour();
   const Resultat avant = moteur_->executerDeclenchements(moteur_->avant(commencer));
   if (!avant.sortie.empty()) ajouterSortieJoueur(BalisesHtml::doHtml(avant.sortie));
   moteur_->majPresenceEtAdjacence();
@@ -116,6 +118,7 @@ void Lecteur::commencerPartie() {
     const Resultat apres = moteur_->executerDeclenchements(moteur_->apres(commencer));
     if (!apres.sortie.empty()) ajouterSortieJoueur(BalisesHtml::doHtml(apres.sortie));
   }
+  moteur_->fermerTour();
   if (!sortieEnAttente() && !etat_.sortieJoueur.ends_with("</p>")) etat_.sortieJoueur += "</p>";
 }
 

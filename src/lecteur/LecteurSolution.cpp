@@ -71,6 +71,7 @@ void Lecteur::proposerCommandeTriche() {
 }
 
 void Lecteur::lancerSauverCommandes() {
+  ++etat_.recommencements;
   etat_.sortieJoueur =
       "<p><b>Commandes utilisées durant la partie :</b><br><i>Sauvez ces commandes dans un fichier texte dont le "
       "nom se termine par l’extension <b>.sol</b> afin de pouvoir utiliser votre solution avec le mode "

@@ -35,6 +35,7 @@ void Lecteur::ajouterSortieJoueur(std::string_view html) {
   } else {
     if (const auto suite = apresEffacement(morceaux.front())) {
       etat_.sortieJoueur = "<p>" + *suite;
+      ++etat_.recommencements;
     } else {
       etat_.sortieJoueur += morceaux.front();
     }
@@ -49,6 +50,7 @@ void Lecteur::afficherSuiteSortie() {
   etat_.resteDeLaSortie.erase(etat_.resteDeLaSortie.begin());
   if (const auto suite = apresEffacement(morceau)) {
     etat_.sortieJoueur = "<p>" + *suite + "</p>";
+    ++etat_.recommencements;
   } else {
     if (morceau.starts_with("<br>")) morceau.erase(0, 4);
     etat_.sortieJoueur += "<p>" + morceau + "</p>";

@@ -31,6 +31,14 @@ std::string MoteurLecteur::executerCommande(std::string_view commande) {
   return objets_->commandeur.executerCommande(commande);
 }
 
+void MoteurLecteur::ouvrirTour() {
+  objets_->commandeur.ouvrirTour();
+}
+
+void MoteurLecteur::fermerTour() {
+  objets_->commandeur.fermerTour();
+}
+
 std::vector<Declenchement> MoteurLecteur::avant(const Evenement& evenement) {
   return objets_->declencheur.avant(evenement);
 }
@@ -47,6 +55,8 @@ Resultat MoteurLecteur::executerDeclenchements(const std::vector<Declenchement>&
     contexte.declenchements = declenchement.declenchements;
     resultat.ajouter(objets_->instructions.executerInstructions(*declenchement.instructions, contexte));
   }
+  // Work that ran out outside any command ("exécuter l’action" in its own body) is told here.
+  resultat.sortie += objets_->instructions.budget().message();
   return resultat;
 }
 

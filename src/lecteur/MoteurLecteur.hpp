@@ -24,6 +24,10 @@ class MoteurLecteur {
   // One turn: the engine's answer, with its markup and markers still in it.
   std::string executerCommande(std::string_view commande);
 
+  // The game's start is one turn: its rules and the commands they run share one budget of work.
+  void ouvrirTour();
+  void fermerTour();
+
   std::vector<Declenchement> avant(const Evenement& evenement);
   std::vector<Declenchement> apres(const Evenement& evenement);
   // Runs the rules in order, outside any command; their results are combined.

@@ -71,6 +71,8 @@ struct Jeu {
   // Objects taken out of the game (emptied stacks, erased objects). They are kept until the game ends,
   // because the turn that removed one may still point at it as ceci or cela.
   std::vector<std::unique_ptr<Objet>> objetsRetires;
+  // Changes whenever `objets` gains or loses an object: the indexes of the objects are built again.
+  int versionObjets = 0;
   int nextID = 1;
   std::vector<Auditeur> auditeurs;
   std::vector<std::unique_ptr<Compteur>> compteurs;

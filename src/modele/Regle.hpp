@@ -34,6 +34,7 @@ struct Regle {
   std::vector<Evenement> evenements;
   std::string consequencesBrutes;
   std::vector<Instruction> instructions;
+  int ligne = 0;  // of the sentence that declares it, for the messages about its body; 0 when unknown
 
   // "avant prendre la pomme", "après une action quelconque", or "(aucune règle)".
   static std::string regleIntitule(const Regle* regle);

@@ -32,7 +32,13 @@ class Commandeur {
 
   // What the player reads (brace markup not yet turned into HTML), or one of the markers "@triche@",
   // "@auto-triche@" and "@sauver-commandes@" for the player view.
+  // A command run outside any other one is a turn of its own, with the whole budget of work, unless
+  // the host opened a turn around it.
   std::string executerCommande(std::string_view commande);
+  // Work done outside a command (the rules of the game's start) and the commands it runs share one
+  // budget between these two calls.
+  void ouvrirTour();
+  void fermerTour() { tourOuvert_ = false; }
   // The body of the chosen action.
   Resultat executerAction(const ActionCeciCela& action, const Evenement* evenement);
   // The closing block ("terminer") of the chosen action.
@@ -53,6 +59,7 @@ class Commandeur {
   AnalyseurCommande analyseur_;
   Debogueur debogueur_;
   int profondeur_ = 0;
+  bool tourOuvert_ = false;
 
   std::string executerTour(std::string_view commande);
   std::string expliquerRefus(const ElementsPhrase& commande, std::optional<Correspondance>& ceci,

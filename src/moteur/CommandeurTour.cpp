@@ -52,19 +52,50 @@ struct Niveau {
   Niveau& operator=(const Niveau&) = delete;
 };
 
+// Names the running command in the budget while a turn runs, and gives the outer one back.
+struct CommandeEnCours {
+  BudgetTour& budget;
+  std::string exterieure;
+  CommandeEnCours(BudgetTour& b, std::string_view commande) : budget(b), exterieure(b.commandeCourante()) {
+    budget.commandeCourante(std::string(commande));
+  }
+  ~CommandeEnCours() { budget.commandeCourante(std::move(exterieure)); }
+  CommandeEnCours(const CommandeEnCours&) = delete;
+  CommandeEnCours& operator=(const CommandeEnCours&) = delete;
+};
+
 }  // namespace
 
+void Commandeur::ouvrirTour() {
+  instructions_.budget().recommencer();
+  tourOuvert_ = true;
+}
+
 std::string Commandeur::executerCommande(std::string_view commande) {
+  BudgetTour& budget = instructions_.budget();
+  const bool premiere = profondeur_ == 0;
+  if (premiere && !tourOuvert_) budget.recommencer();
+  if (!budget.depenser()) {
+    if (premiere)
+      console::erreur("executerCommande >>> tour arrêté, trop de travail : " + std::string(commande));
+    return premiere ? budget.message() : "";
+  }
   if (profondeur_ >= PROFONDEUR_MAX_COMMANDES) {
     console::erreur("executerCommande >>> trop de commandes imbriquées: " + std::string(commande));
     return "{+[Trop de commandes imbriquées : la commande « " + std::string(commande) +
            " » n’est pas exécutée.]+}";
   }
   const Niveau niveau(profondeur_);
+  const CommandeEnCours enCours(budget, commande);
   if (verbeux_)
     console::trace("executerCommande >>> " + std::string(commande) + " (niveau " +
                    std::to_string(profondeur_) + ")");
-  return executerTour(commande);
+  std::string sortie = executerTour(commande);
+  if (premiere && budget.epuise()) {
+    console::erreur("executerCommande >>> tour arrêté, trop de travail : " + std::string(commande));
+    sortie += budget.message();
+  }
+  return sortie;
 }
 
 std::string Commandeur::executerTour(std::string_view texteCommande) {
@@ -125,6 +156,7 @@ std::string Commandeur::executerRegles(const ActionCeciCela& action, const Evene
   std::string sortie;
   ContexteTour contexte{action.ceci, action.cela, &evenement, std::nullopt};
   for (const Declenchement& declenchement : declencheur_.avant(evenement)) {
+    if (!instructions_.budget().depenser()) return sortie;
     contexte.declenchements = declenchement.declenchements;
     const Resultat resultat = instructions_.executerInstructions(*declenchement.instructions, contexte);
     sortie += resultat.sortie;
@@ -166,6 +198,7 @@ std::string Commandeur::executerApres(const ActionCeciCela& action, const Evenem
   Resultat drapeaux;
   ContexteTour contexte{action.ceci, action.cela, &evenement, std::nullopt};
   for (const Declenchement& declenchement : regles) {
+    if (!instructions_.budget().depenser()) break;
     contexte.declenchements = declenchement.declenchements;
     const Resultat resultat = instructions_.executerInstructions(*declenchement.instructions, contexte);
     textesRegles += resultat.sortie;

@@ -145,38 +145,85 @@ Lieu* ElementsJeuUtils::curLieu() {
 }
 
 std::optional<int> ElementsJeuUtils::getLieuObjet(const Objet* objet) {
+  return getLieuObjet(objet, nullptr);
+}
+
+std::optional<int> ElementsJeuUtils::getLieuObjet(const Objet* objet,
+                                                  std::unordered_map<int, std::optional<int>>* memoire) {
   if (!objet) return std::nullopt;
-  // Up through the holders (the player among them) to a place; a holder met twice means a loop.
+  // Up through the holders (the player among them) to a place; a holder met twice means a loop. Short
+  // chains are searched in the list of holders met, long ones in a set.
+  constexpr std::size_t CHAINE_COURTE = 16;
   std::vector<int> parcourus{objet->id};
+  std::unordered_map<int, bool> dejaVus;
+  const auto dejaVu = [&](int id) {
+    if (parcourus.size() <= CHAINE_COURTE)
+      return std::find(parcourus.begin(), parcourus.end(), id) != parcourus.end();
+    if (dejaVus.empty()) {
+      for (const int vu : parcourus) dejaVus.emplace(vu, true);
+    }
+    return dejaVus.contains(id);
+  };
+  const auto retenir = [&](std::optional<int> lieu) {
+    if (memoire) {
+      for (const int id : parcourus) memoire->emplace(id, lieu);
+    }
+    return lieu;
+  };
   const Objet* courant = objet;
   while (courant->position) {
     const PositionObjet& position = *courant->position;
-    if (position.cibleType == EClasseRacine::lieu) return position.cibleId;
-    if (std::find(parcourus.begin(), parcourus.end(), position.cibleId) != parcourus.end()) {
+    if (position.cibleType == EClasseRacine::lieu) return retenir(position.cibleId);
+    if (memoire) {
+      if (const auto connu = memoire->find(position.cibleId); connu != memoire->end())
+        return retenir(connu->second);
+    }
+    if (dejaVu(position.cibleId)) {
       console::erreur("getLieuObjet >>> l’objet est positionné sur lui même ! " + serialiserObjet(*courant));
-      return std::nullopt;
+      return retenir(std::nullopt);
     }
     const Objet* porteur = getObjet(position.cibleId);
     if (!porteur) {
       console::avertissement("getLieuObjet: contenant pas trouvé pour " + courant->nom);
-      return std::nullopt;
+      return retenir(std::nullopt);
     }
     parcourus.push_back(porteur->id);
+    if (!dejaVus.empty()) dejaVus.emplace(porteur->id, true);
     courant = porteur;
   }
-  return std::nullopt;
+  return retenir(std::nullopt);
+}
+
+void ElementsJeuUtils::indexerLieux() const {
+  lieuxParId_.clear();
+  for (const auto& lieu : jeu_.lieux) lieuxParId_.emplace(lieu->id, lieu.get());
+  nbLieuxIndexes_ = jeu_.lieux.size();
+  lieuxIndexes_ = true;
+}
+
+void ElementsJeuUtils::indexerObjets() const {
+  objetsParId_.clear();
+  for (const auto& objet : jeu_.objets) objetsParId_.emplace(objet->id, objet.get());
+  nbObjetsIndexes_ = jeu_.objets.size();
+  versionObjetsIndexes_ = jeu_.versionObjets;
 }
 
 Lieu* ElementsJeuUtils::getLieu(int id) const {
-  for (const auto& lieu : jeu_.lieux) {
-    if (lieu->id == id) return lieu.get();
-  }
-  return nullptr;
+  if (!lieuxIndexes_ || nbLieuxIndexes_ != jeu_.lieux.size()) indexerLieux();
+  const auto trouve = lieuxParId_.find(id);
+  return trouve == lieuxParId_.end() ? nullptr : trouve->second;
 }
 
 Objet* ElementsJeuUtils::getObjet(int id) const {
+  if (versionObjetsIndexes_ != jeu_.versionObjets || nbObjetsIndexes_ != jeu_.objets.size()) indexerObjets();
+  const auto trouve = objetsParId_.find(id);
+  // An id changed after the index was built (a copy is numbered once in the list) is found by a walk.
+  if (trouve != objetsParId_.end() && trouve->second->id == id) return trouve->second;
   for (const auto& objet : jeu_.objets) {
-    if (objet->id == id) return objet.get();
+    if (objet->id == id) {
+      indexerObjets();
+      return objet.get();
+    }
   }
   return nullptr;
 }
@@ -260,16 +307,18 @@ void ElementsJeuUtils::majAdjacenceLieu(Lieu& lieu, const Lieu* lieuCourant) {
 
 void ElementsJeuUtils::majPresenceDesObjets() {
   const Lieu* courant = curLieu();
-  for (const auto& objet : jeu_.objets) majPresenceObjet(*objet, courant);
+  std::unordered_map<int, std::optional<int>> lieux;
+  for (const auto& objet : jeu_.objets) majPresenceObjet(*objet, courant, &lieux);
 }
 
 void ElementsJeuUtils::majPresenceObjet(Objet& objet) {
   majPresenceObjet(objet, curLieu());
 }
 
-void ElementsJeuUtils::majPresenceObjet(Objet& objet, const Lieu* lieuCourant) {
+void ElementsJeuUtils::majPresenceObjet(Objet& objet, const Lieu* lieuCourant,
+                                        std::unordered_map<int, std::optional<int>>* lieux) {
   bool present = possede(objet, jeu_.etats.possedeID);
-  if (!present && lieuCourant && objet.position) present = getLieuObjet(&objet) == lieuCourant->id;
+  if (!present && lieuCourant && objet.position) present = getLieuObjet(&objet, lieux) == lieuCourant->id;
   if (!present && lieuCourant) {
     // Doors and obstacles have no position: they are present where the current place lists them.
     present =

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "modele/ElementJeu.hpp"
@@ -93,9 +94,24 @@ class ElementsJeuUtils {
  private:
   Jeu& jeu_;
   bool verbeux_;
+  // The places and objects by id, built again when the lists change (the game only adds and removes
+  // objects; its places never change). The first element with an id answers, as a walk would.
+  mutable std::unordered_map<int, Objet*> objetsParId_;
+  mutable std::unordered_map<int, Lieu*> lieuxParId_;
+  mutable std::size_t nbObjetsIndexes_ = 0;
+  mutable int versionObjetsIndexes_ = -1;
+  mutable std::size_t nbLieuxIndexes_ = 0;
+  mutable bool lieuxIndexes_ = false;
+
+  void indexerObjets() const;
+  void indexerLieux() const;
+  // The place an object is in; `memoire` keeps the answers of one pass over all objects, so that the
+  // holders shared by many objects are walked once.
+  std::optional<int> getLieuObjet(const Objet* objet, std::unordered_map<int, std::optional<int>>* memoire);
 
   void majAdjacenceLieu(Lieu& lieu, const Lieu* lieuCourant);
-  void majPresenceObjet(Objet& objet, const Lieu* lieuCourant);
+  void majPresenceObjet(Objet& objet, const Lieu* lieuCourant,
+                        std::unordered_map<int, std::optional<int>>* lieux = nullptr);
   bool possede(const ElementJeu& element, int idEtat) const;
   std::vector<Objet*> contenuDirect(const ElementJeu& element, PrepositionSpatiale preposition) const;
   std::vector<Objet*> listerContenu(const ElementJeu& element, bool inclureCaches, bool inclureNonVisibles,

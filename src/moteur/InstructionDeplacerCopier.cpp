@@ -133,6 +133,7 @@ bool InstructionDeplacerCopier::retirerObjetDuJeu(Jeu& jeu, const Objet& objet) 
   if (trouve == jeu.objets.end()) return false;
   jeu.objetsRetires.push_back(std::move(*trouve));
   jeu.objets.erase(trouve);
+  ++jeu.versionObjets;
   return true;
 }
 

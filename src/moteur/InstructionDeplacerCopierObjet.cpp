@@ -150,6 +150,7 @@ Objet& InstructionDeplacerCopier::ajouterExemplaire(const Objet& objet, int quan
   copie->setQuantite(quantite);
   copie->nombre = quantite == 1 ? Nombre::s : Nombre::p;
   jeu_.objets.push_back(std::move(copie));
+  ++jeu_.versionObjets;
   return *jeu_.objets.back();
 }
 

@@ -28,10 +28,15 @@ Resultat Instructions::executerInstructions(std::vector<Instruction>& instructio
 }
 
 Resultat Instructions::executerInstruction(Instruction& instruction, const ContexteTour& contexte) {
+  // A turn that has done too much runs nothing more; the turn says so once.
+  if (!budget_.depenser()) return Resultat(true, "", 0);
   // Counted before anything else, so that the first execution reads 1.
   ++instruction.nbExecutions;
   Resultat sousResultat;
-  if (instruction.condition) {
+  const bool entre = budget_.entrer();
+  if (!entre) {
+    console::erreur("executerInstruction : trop d’instructions imbriquées, le tour est arrêté.");
+  } else if (instruction.condition) {
     const bool vraie = conditions_.siEstVrai("", &*instruction.condition, contexte).value_or(false);
     sousResultat = executerInstructions(
         vraie ? instruction.instructionsSiConditionVerifiee : instruction.instructionsSiConditionPasVerifiee,
@@ -41,6 +46,7 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
   } else {
     console::avertissement("executerInstruction : pas d'infinitif :");
   }
+  budget_.sortir();
   Resultat resultat(true, sousResultat.sortie, 1);
   resultat.stopperApresRegle = sousResultat.stopperApresRegle;
   resultat.terminerAvantRegle = sousResultat.terminerAvantRegle;

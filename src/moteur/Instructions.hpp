@@ -6,6 +6,7 @@
 #include "modele/ElementJeu.hpp"
 #include "modele/Instruction.hpp"
 #include "modele/Jeu.hpp"
+#include "moteur/BudgetTour.hpp"
 #include "moteur/ConditionsUtils.hpp"
 #include "moteur/ContexteTour.hpp"
 #include "moteur/ElementsJeuUtils.hpp"
@@ -30,6 +31,8 @@ class Instructions {
   InstructionDire& dire() { return dire_; }
   // The turn, for "exécuter la commande"; given once both exist.
   void commandeur(Commandeur* commandeur) { executer_.commandeur(commandeur); }
+  // The work left to the turn; every instruction spends from it.
+  BudgetTour& budget() { return budget_; }
 
   Resultat executerInstructions(std::vector<Instruction>& instructions, const ContexteTour& contexte = {});
   Resultat executerInstruction(Instruction& instruction, const ContexteTour& contexte = {});
@@ -43,6 +46,7 @@ class Instructions {
   Jeu& jeu_;
   ElementsJeuUtils& eju_;
   bool verbeux_;
+  BudgetTour budget_;
   ConditionsUtils conditions_;
   InstructionDire dire_;
   InstructionExecuter executer_;

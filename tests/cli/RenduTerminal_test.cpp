@@ -63,3 +63,29 @@ TEST(RenduTerminalTest, LaToucheEntreeCompteCommeUnRetour) {
 
 }  // namespace
 }  // namespace grivon::cli
+
+namespace grivon::cli {
+namespace {
+
+TEST(SaisieAffichable, RienDeCeQuiEstTapeNePiloteLeTerminal) {
+  struct Cas {
+    std::string tape, affiche;
+  };
+  const std::vector<Cas> cas = {
+      {"prendre la clé", "prendre la clé"},
+      {"\x1b[2J\x1b[31mrouge", "[2J[31mrouge"},  // escape sequences lose their escape
+      {std::string("a\0b", 3), "ab"},            // NUL
+      {"caf\xe9 cr\xe8me",
+       "caf\xEF\xBF\xBD cr\xEF\xBF\xBD"
+       "me"},                       // Latin-1 bytes: U+FFFD
+      {"a\tb\x7f\xc2\x9b", "a b"},  // tab, DEL, C1 CSI
+      {"« élan » ∞", "« élan » ∞"},
+  };
+  for (const auto& [tape, affiche] : cas) {
+    SCOPED_TRACE(tape);
+    EXPECT_EQ(saisieAffichable(tape), affiche);
+  }
+}
+
+}  // namespace
+}  // namespace grivon::cli

@@ -428,21 +428,20 @@ TEST(SeparerConsequencesHostile, DesDizainesDeSiImbriques) {
   EXPECT_EQ(decrire(courante->instructionsSiConditionVerifiee), "dire \"fond\"");
 }
 
-TEST(SeparerConsequencesHostile, TropDeBlocsImbriquesSontCoupes) {
+TEST(SeparerConsequencesHostile, TropDeBlocsImbriquesArretentLeCorps) {
   const int max = AnalyseurConsequences::PROFONDEUR_MAX_BLOCS;
   const std::string tropProfond =
       "00012 : conséquence : trop de si imbriqués (" + std::to_string(max) + " au plus).";
-  // Deeper blocks are dropped with their contents, but still closed by their "fin si".
+  // The blocks up to the limit are kept; the first deeper one stops the reading of the body, which
+  // would otherwise clean and match the rest of the body again at every level.
   const Decoupe fermes = separer(repeter("si a vaut 1: ", max + 50) + "dire \"fond\"; " +
                                  repeter("fin si; ", max + 50) + "dire \"après\"");
   EXPECT_EQ(fermes.erreurs, std::vector<std::string>{tropProfond});
   EXPECT_EQ(profondeur(fermes.instructions), max);
-  EXPECT_EQ(decrire(fermes.instructions.back()), "dire \"après\"");
+  EXPECT_EQ(fermes.instructions.size(), 1u);
 
   const Decoupe ouverts = separer(repeter("si a vaut 1: dire \"x\"; ", 3 * max));
-  EXPECT_EQ(ouverts.erreurs,
-            (std::vector<std::string>{
-                tropProfond, "00012 : conséquence : fin si manquant (" + std::to_string(3 * max) + ")."}));
+  EXPECT_EQ(ouverts.erreurs, std::vector<std::string>{tropProfond});
   EXPECT_EQ(profondeur(ouverts.instructions), max);
 
   // A chain of "sinonsi" nests as deep.
@@ -451,7 +450,22 @@ TEST(SeparerConsequencesHostile, TropDeBlocsImbriquesSontCoupes) {
               "sinon dire \"fin\"; fin si; dire \"après\"");
   EXPECT_EQ(chaine.erreurs, std::vector<std::string>{tropProfond});
   EXPECT_EQ(profondeur(chaine.instructions), max);
-  EXPECT_EQ(decrire(chaine.instructions.back()), "dire \"après\"");
+  EXPECT_EQ(chaine.instructions.size(), 1u);
+}
+
+TEST(SeparerConsequencesHostile, TropDeBlocsDansUneRegleDonnentSaLigneUneFois) {
+  const int max = AnalyseurConsequences::PROFONDEUR_MAX_BLOCS;
+  const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
+  const std::string scenario =
+      "Désactiver les commandes de base.\nLe salon est un lieu.\n"
+      "sauter est une action.\n"
+      "avant sauter: " +
+      repeter("si le salon est visité: ", 30 * max) + "dire \"fond\"; " + repeter("fin si; ", 30 * max) +
+      "dire \"après\".\n";
+  const ResultatCompilation resultat = Compilateur::analyserScenario(scenario, false, sansRessources);
+  EXPECT_EQ(resultat.erreurs,
+            std::vector<std::string>{"00004 : règle « avant sauter » : trop de si imbriqués (" +
+                                     std::to_string(max) + " au plus)."});
 }
 
 TEST(SeparerConsequencesHostile, PiecesVidesEtMotsClesSeuls) {

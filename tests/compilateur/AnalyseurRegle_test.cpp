@@ -148,10 +148,11 @@ TEST(AnalyseurRegle, Erreurs) {
 
 // Errors in a rule's body are found after the last sentence and name the rule, not a line.
 TEST(AnalyseurRegle, ErreurDansLeCorps) {
+  // The message about the body carries the line of the rule.
   const auto scenario = compiler({"avant prendre la pomme: bof."});
-  EXPECT_EQ(scenario.erreurs(), std::vector<std::string>{});
-  EXPECT_EQ(scenario.resultat.erreurs,
-            (std::vector<std::string>{"règle « avant prendre pomme » : pas compris: « bof »"}));
+  const std::vector<std::string> attendu{"00002 : règle « avant prendre pomme » : pas compris: « bof »"};
+  EXPECT_EQ(scenario.erreurs(), attendu);
+  EXPECT_EQ(scenario.resultat.erreurs, attendu);
 }
 
 // A rule is tried before actions and elements: "avant" and "après" sentences are never elements.

@@ -107,6 +107,30 @@ TEST(Decoupage, NumerosDeLigne) {
   EXPECT_EQ(lignes, (std::vector<int>{1, 2, 2, 4, 7, 9}));
 }
 
+TEST(Erreurs, UnGuillemetJamaisFermeDonneUneSeuleErreurAvecSaLigne) {
+  struct Cas {
+    std::string scenario;
+    std::vector<std::string> erreurs;
+  };
+  const std::string message = " : guillemet ouvert mais jamais fermé : la suite du texte n’est pas analysée.";
+  const std::vector<Cas> cas = {
+      // The text runs on over the next sentences, whose quotes would otherwise pair the wrong way.
+      {"Le salon est un lieu.\nSa description est \"Un salon.\nLa cuisine est un lieu au nord du salon.\n"
+       "Sa description est \"Une cuisine\".\nLe jardin est un lieu.\n",
+       {"00003" + message}},
+      // The last quote of the text opens nothing that closes.
+      {"Le salon est un lieu.\nSa description est \"Un salon\".\nLa cuisine est un lieu.\nSa description est "
+       "\"",
+       {"00005" + message}},
+      // Balanced quotes: nothing to say.
+      {"Le salon est un lieu.\nSa description est \"Un salon\nsur deux lignes\".\n", {}},
+  };
+  for (const auto& [scenario, erreurs] : cas) {
+    SCOPED_TRACE(scenario);
+    EXPECT_EQ(erreursSansBibliotheque(scenario), erreurs);
+  }
+}
+
 TEST(Erreurs, PrefixeDeLigne) {
   ContexteAnalyse ctx;
   AnalyseurUtils::ajouterErreur(ctx, 12, "message");
@@ -131,13 +155,13 @@ TEST(Erreurs, PhrasesIncomprisesAvecLeurLigne) {
                                                "00008 : Le chien aboie"}));
 }
 
-TEST(Erreurs, GuillemetNonFermeAvaleLaRegleDAide) {
+TEST(Erreurs, GuillemetNonFermeNAvalePasLaRegleDAide) {
   const auto erreurs = erreursSansBibliotheque("Bonjour le monde. \"Un salon.");
-  // The open quoted text runs to the first quote of the help rule; what follows is not understood,
-  // and its error shows the credit line, on the line after the scenario's last.
+  // The open quote is named with its line; the text that follows it, the help rule included, is not read
+  // as sentences: no message shows the credit line.
   ASSERT_EQ(erreurs.size(), 2u);
-  EXPECT_EQ(erreurs[0], "00002 : Bonjour le monde");
-  EXPECT_EQ(erreurs[1], "00003 : {n}{n}{+{/" + std::string(Compilateur::infoCopyright) + "/}+}");
+  EXPECT_EQ(erreurs[0], "00002 : guillemet ouvert mais jamais fermé : la suite du texte n’est pas analysée.");
+  EXPECT_EQ(erreurs[1], "00002 : Bonjour le monde");
 }
 
 TEST(Compilation, BibliothequeAbsenteOuDesactivee) {

@@ -345,5 +345,43 @@ TEST(LecteurTest, SansJeuLesTouchesNeFontRien) {
   EXPECT_EQ(lecteur.etat().commande, "regarder");
 }
 
+TEST(LecteurTest, UneRegleDuDebutQuiBoucleArreteLeDebutEtLaPartieContinue) {
+  const std::string scenario =
+      "Désactiver les commandes de base.\n"
+      "La cabane est un lieu.\n"
+      "tournoyer est une action.\n"
+      "exécuter tournoyer: exécuter la commande \"tournoyer\"; exécuter la commande \"tournoyer\".\n"
+      "siffler est une action.\n"
+      "exécuter siffler: dire \"Fiou.\".\n"
+      "avant commencer le jeu: exécuter la commande \"tournoyer\"; exécuter la commande \"tournoyer\"; "
+      "dire \"Jamais.\".\n";
+  Partie partie(scenario);
+  const std::string& debut = partie.etat().sortieJoueur;
+  // Told once, in the error colour, naming the command; the rest of the start is not run.
+  const std::string message =
+      "Le tour est arrêté : la commande « tournoyer » fait trop de travail pour un seul tour (elle se "
+      "relance "
+      "sans fin ?).";
+  ASSERT_NE(debut.find(message), std::string::npos) << debut;
+  EXPECT_EQ(debut.find(message), debut.rfind(message));
+  EXPECT_EQ(debut.find("Jamais."), std::string::npos);
+  EXPECT_EQ(partie.jouer("siffler"), ECHO + "siffler</span><br>Fiou.</p>");
+}
+
+TEST(LecteurTest, LaTranscriptionNeRecommenceQuAuxEffacements) {
+  Partie partie;
+  const int depart = partie.etat().recommencements;
+  for (int k = 0; k < 50; ++k) {
+    const std::string avant = partie.etat().sortieJoueur;
+    partie.jouer(k % 2 == 0 ? "siffler" : "prendre la clé");
+    // Between two restarts the transcript only grows at its end.
+    ASSERT_TRUE(partie.etat().sortieJoueur.starts_with(avant));
+    ASSERT_EQ(partie.etat().recommencements, depart);
+  }
+  partie.jouer("balayer");
+  EXPECT_GT(partie.etat().recommencements, depart);
+  EXPECT_FALSE(partie.etat().sortieJoueur.starts_with("<h5>"));
+}
+
 }  // namespace
 }  // namespace grivon

@@ -74,6 +74,61 @@ TEST(ElementsJeuUtils, LieuDUnObjet) {
   EXPECT_TRUE(console.contient("getLieuObjet: contenant pas trouvé pour"));
 }
 
+// Thousands of boxes, each in the one before it: every box is walked up to the salon once per pass, not
+// once per box above it.
+TEST(ElementsJeuUtils, DesMilliersDeBoitesImbriqueesSontPresentes) {
+  constexpr int NB_BOITES = 3000;
+  PetitJeu p;
+  Lieu& cave = p.ajouterLieu("la ", "cave", Genre::f);
+  ElementJeu* porteur = p.salon;
+  std::vector<Objet*> boites;
+  for (int k = 0; k < NB_BOITES; ++k) {
+    Objet& boite = p.ajouterObjet("la ", "boîte", "boîtes", &ClassesRacines::Contenant, Genre::f);
+    PetitJeu::placer(boite, PrepositionSpatiale::dans, *porteur);
+    boites.push_back(&boite);
+    porteur = &boite;
+  }
+  p.eju.majPresenceDesObjets();
+  for (const Objet* boite : boites) ASSERT_TRUE(p.a(*boite, "présent"));
+  EXPECT_EQ(p.eju.getLieuObjet(boites.back()), p.salon->id);
+  // Moved to the cellar with all it holds: none of them is present any more.
+  PetitJeu::placer(*boites.front(), PrepositionSpatiale::dans, cave);
+  p.eju.majPresenceDesObjets();
+  for (const Objet* boite : boites) ASSERT_FALSE(p.a(*boite, "présent"));
+  EXPECT_EQ(p.eju.getLieuObjet(boites.back()), cave.id);
+}
+
+TEST(ElementsJeuUtils, UneLongueBoucleDePositionsEstVue) {
+  PetitJeu p;
+  std::vector<Objet*> boites;
+  for (int k = 0; k < 40; ++k) {
+    boites.push_back(&p.ajouterObjet("la ", "boîte", "boîtes", &ClassesRacines::Contenant, Genre::f));
+    if (k > 0) PetitJeu::placer(*boites.back(), PrepositionSpatiale::dans, *boites[boites.size() - 2]);
+  }
+  PetitJeu::placer(*boites.front(), PrepositionSpatiale::dans, *boites.back());
+  ConsoleCapturee console;
+  EXPECT_EQ(p.eju.getLieuObjet(boites[20]), std::nullopt);
+  EXPECT_TRUE(console.contient("getLieuObjet >>> l’objet est positionné sur lui même !"));
+  p.eju.majPresenceDesObjets();
+  for (const Objet* boite : boites) EXPECT_FALSE(p.a(*boite, "présent"));
+}
+
+TEST(ElementsJeuUtils, UnObjetAjouteOuRetireEstTrouveParSonId) {
+  PetitJeu p;
+  Objet& stylo = p.ajouterObjet("le ", "stylo", "stylos");
+  EXPECT_EQ(p.eju.getObjet(stylo.id), &stylo);
+  Objet& montre = p.ajouterObjet("la ", "montre", "montres", &ClassesRacines::Objet, Genre::f);
+  EXPECT_EQ(p.eju.getObjet(montre.id), &montre);
+  const int idStylo = stylo.id;
+  p.jeu.objetsRetires.push_back(std::move(p.jeu.objets[p.jeu.objets.size() - 2]));
+  p.jeu.objets.erase(p.jeu.objets.end() - 2);
+  ++p.jeu.versionObjets;
+  EXPECT_EQ(p.eju.getObjet(idStylo), nullptr);
+  EXPECT_EQ(p.eju.getObjet(montre.id), &montre);
+  EXPECT_EQ(p.eju.getLieu(p.salon->id), p.salon);
+  EXPECT_EQ(p.eju.getLieu(montre.id), nullptr);
+}
+
 // The salon, with the kitchen to the north behind a door and the garden to the south behind rubble.
 class Voisinage : public ::testing::Test {
  protected:
