@@ -604,7 +604,6 @@ export class AppEditeur extends LitElement {
     );
   }
 
-
   // --- The screen ---
 
   private boutonOnglet(onglet: Onglet, icone: string, titre: string, desactive: boolean) {

@@ -3,10 +3,9 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  attendreEditeur,
   capturer,
   compiler,
-  nouvellePage,
+  pageAvecTexte,
   preparerAtelier,
   remplacerTexteEditeur,
   verifierPropre,
@@ -29,10 +28,7 @@ const CROIX = [
 ].join("\n");
 
 async function apercuDe(texte) {
-  const page = await nouvellePage(atelier.navigateur.contexte);
-  await page.goto(atelier.serveur.adresse);
-  await attendreEditeur(page);
-  await remplacerTexteEditeur(page, texte);
+  const page = await pageAvecTexte(atelier, texte);
   await compiler(page);
   await page.getByRole("button", { name: "Aperçu", exact: true }).first().click();
   await page.locator("app-apercu-monde h2").first().waitFor();

@@ -96,6 +96,15 @@ export function verifierPropre(page, attendus = []) {
   if (restants.length > 0) throw new Error(`Problèmes dans la page :\n${restants.join("\n")}`);
 }
 
+// A fresh page of the workspace whose editor holds `texte`.
+export async function pageAvecTexte(atelier, texte) {
+  const page = await nouvellePage(atelier.navigateur.contexte);
+  await page.goto(atelier.serveur.adresse);
+  await attendreEditeur(page);
+  await remplacerTexteEditeur(page, texte);
+  return page;
+}
+
 // The editor is ready when Ace shows the scenario.
 export async function attendreEditeur(page) {
   await page.waitForFunction(() => {

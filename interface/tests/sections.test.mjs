@@ -4,12 +4,11 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  attendreEditeur,
   capturer,
   compiler,
   nouvellePage,
+  pageAvecTexte,
   preparerAtelier,
-  remplacerTexteEditeur,
   texteEditeur,
   verifierPropre,
 } from "./outils.mjs";
@@ -36,10 +35,7 @@ const SCENARIO = [
 ].join("\n");
 
 async function pageAvecScenario(texte) {
-  const page = await nouvellePage(atelier.navigateur.contexte);
-  await page.goto(atelier.serveur.adresse);
-  await attendreEditeur(page);
-  await remplacerTexteEditeur(page, texte);
+  const page = await pageAvecTexte(atelier, texte);
   // Leaving the editor recomputes the sections.
   await page.locator(".barre-haut .marque").focus();
   return page;
