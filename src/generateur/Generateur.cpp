@@ -127,7 +127,9 @@ std::string majusculeInitiale(std::string_view texte) {
 }
 
 std::unique_ptr<Lieu> creerLieu(const ElementGenerique& source, Jeu& jeu, const Classe* classeLieu) {
-  const std::string texte = groupeNominalDe(source).enTexte();
+  GroupeNominal nomme = groupeNominalDe(source);
+  if (nomme.determinant) nomme.determinant = MotUtils::eliderDeterminant(*nomme.determinant, nomme.nom);
+  const std::string texte = nomme.enTexte();
   auto lieu = std::make_unique<Lieu>(jeu.nextID++, nomRecherche(source), groupeNominalDe(source),
                                      majusculeInitiale(texte), classeLieu);
   lieu->genre = source.genre;
@@ -207,7 +209,8 @@ void attribuerFormes(const ElementGenerique& source, Objet& objet) {
       objet.intituleS = GroupeNominal{std::nullopt, MotUtils::getSingulier(source.nom),
                                       transformer(source.epithete, MotUtils::getSingulier)};
     }
-  } else if (source.nombre == Nombre::s) {
+  } else {
+    // Singular and uncountable ("du pain") alike: "prendre le pain" names the declared form.
     objet.intituleS = declare;
     if (source.nomP) {
       objet.intituleP = GroupeNominal{std::nullopt, *source.nomP, epitheteNonVide(source.epitheteP)};

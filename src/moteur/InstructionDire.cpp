@@ -4,9 +4,40 @@
 
 #include "commun/Texte.hpp"
 #include "commun/Utf8.hpp"
+#include "compilateur/MotUtils.hpp"
 #include "modele/EEtatsBase.hpp"
 
 namespace grivon {
+
+namespace {
+
+// The small words that lose their vowel before a word that elides ("de effacer" -> "d’effacer").
+constexpr std::string_view MOTS_ELIDES[] = {"de", "le", "la", "ne", "que", "je", "me", "te", "se",
+                                            "De", "Le", "La", "Ne", "Que", "Je", "Me", "Te", "Se"};
+
+bool estLettreAscii(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A tag's value written after "de ", "le ", "que "… elides that word, as the author would have written
+// it had the word been known ("Vous n’avez pas le temps de [infinitif action]").
+void eliderDevant(std::string& texte, std::string_view valeur) {
+  if (!texte.ends_with(' ') || !MotUtils::estElidable(valeur)) return;
+  for (const std::string_view mot : MOTS_ELIDES) {
+    const std::size_t longueur = mot.size() + 1;
+    if (texte.size() < longueur || std::string_view(texte).substr(texte.size() - longueur, mot.size()) != mot)
+      continue;
+    // A whole word only: "Elle " does not end with the word "le".
+    const std::size_t debut = texte.size() - longueur;
+    if (debut > 0 &&
+        (estLettreAscii(texte[debut - 1]) || static_cast<unsigned char>(texte[debut - 1]) >= 0x80))
+      continue;
+    texte.replace(debut + mot.size() - 1, 2, "’");
+    return;
+  }
+}
+
+}  // namespace
 
 InstructionDire::InstructionDire(Jeu& jeu, ElementsJeuUtils& eju, bool verbeux)
     : jeu_(jeu), eju_(eju), verbeux_(verbeux), conditions_(jeu, verbeux) {}
@@ -101,6 +132,7 @@ std::string InstructionDire::remplacerOccurrences(
     }
     if (choisie == nullptr) break;
     resultat.append(texte, position, prochaine - position);
+    eliderDevant(resultat, choisie->second);
     resultat += choisie->second;
     position = prochaine + choisie->first.size();
   }

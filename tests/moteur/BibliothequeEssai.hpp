@@ -22,7 +22,10 @@ namespace grivon::essai {
 // The base command library as shipped, served under the path every host asks for.
 inline const std::string& texteBibliotheque() {
   static const std::string texte = [] {
-    std::ifstream flux(std::string(GRIVON_RACINE) + "/ressources/modeles/commandes.gvn", std::ios::binary);
+    // Appended rather than concatenated: GCC 12 warns falsely about the temporary of "+" in some units.
+    std::string chemin = GRIVON_RACINE;
+    chemin.append("/ressources/modeles/commandes.gvn");
+    std::ifstream flux(chemin, std::ios::binary);
     std::ostringstream contenu;
     contenu << flux.rdbuf();
     return contenu.str();
