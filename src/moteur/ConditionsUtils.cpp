@@ -27,7 +27,7 @@ std::string complementDe(const Condition& condition) {
 }
 
 bool vautNom(const Condition& condition, const Intitule& sujet) {
-  return complementDe(condition) == "\"" + sujet.nom + "\"";
+  return utf8::minuscules(complementDe(condition)) == utf8::minuscules("\"" + sujet.nom + "\"");
 }
 
 void verbeInconnu(const Condition& condition, std::string_view connus) {

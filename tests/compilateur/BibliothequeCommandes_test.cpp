@@ -130,6 +130,7 @@ TEST(BibliothequeCommandes, ActionsDansLOrdre) {
       {"donner ceci à cela", "un objet visible prioritairement possédé et un vivant visible", 5, true, true},
       {"jeter ceci", "un objet visible prioritairement possédé", 6, true, true},
       {"jeter ceci vers cela", "un objet visible prioritairement possédé et un objet visible", 5, true, true},
+      {"poser ceci", "un objet visible prioritairement possédé", 5, true, true},
       {"mettre ceci", "un objet visible", 4, true, true},
       {"mettre ceci dans cela", "deux objets visibles", 5, true, true},
       {"enlever ceci", "un objet visible", 3, true, true},
