@@ -44,6 +44,16 @@ TEST(SaisieJoueur, NomsDePlusieursMots) {
        CELLIER,
        {{"mettre la pomme dans la boîte", "C’est fait."}},
        {{"pomme", "1 dans boîte"}}},
+      // A rule reads its event as the command is read.
+      {"règles sur un nom long",
+       CELLIER + "La porte de la cave est un objet ouvrable dans le cellier.\n"
+                 "La bouteille d’eau est un objet dans le cellier.\n"
+                 "après examiner le bocal de miel:\n  dire \"Miam.\".\n"
+                 "avant ouvrir la porte de la cave:\n  dire \"Elle grince.\";\n  stopper l’action.\n"
+                 "après prendre la bouteille d’eau:\n  dire \"Glou.\".\n",
+       {{"examiner le bocal de miel", "Un bocal plein de miel.{N}Miam."},
+        {"ouvrir la porte de la cave", "Elle grince."},
+        {"prendre la bouteille d’eau", "Glou."}}},
       {"un adjectif devant le nom",
        CELLIER,
        {{"prendre la clé", "La petite clé a été ajoutée à votre inventaire."},
