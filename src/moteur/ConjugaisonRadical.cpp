@@ -3,6 +3,7 @@
 
 #include "commun/ExpressionReguliere.hpp"
 #include "moteur/Conjugaison.hpp"
+#include "moteur/ConjugaisonModeles.hpp"
 #include "moteur/ConjugaisonTables.hpp"
 
 namespace grivon {
@@ -110,7 +111,7 @@ std::string radicalDeuxiemeGroupe(std::string_view verbe, std::string_view temps
 
 int Conjugaison::getGroupe(std::string_view verbe) {
   if (verbe.ends_with("er") && verbe != "aller") return 1;
-  if (verbe.ends_with("ir") && verbeDans2eGroupe(verbe)) return 2;
+  if (verbe.ends_with("ir") && (verbeDans2eGroupe(verbe) || !conjugaison::modeleDuVerbe(verbe))) return 2;
   return 3;
 }
 
