@@ -6,12 +6,12 @@
 # Exit status 77 (skipped) when french-conjugator is not installed.
 set -euo pipefail
 PILOTE=$1
-DOSSIER=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-SEUIL=99
 if ! command -v french-conjugator >/dev/null 2>&1; then
   echo "french-conjugator absent (paquet verbiste) : comparaison sautée."
   exit 77
 fi
+DOSSIER=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+SEUIL=99
 lancer() {
   if [[ $PILOTE == *.js ]]; then node --no-experimental-fetch "$PILOTE" "$@"; else "$PILOTE" "$@"; fi
 }
@@ -88,7 +88,7 @@ if [[ -n $perimes ]]; then
   statut=1
 fi
 pourmille=$((identiques * 1000 / total))
-echo "Accord avec la référence : $identiques formes identiques sur $total ($((pourmille / 10)),$((pourmille % 10)) %), $(wc -l <"$TEMPORAIRE/ecarts.tsv") écarts acceptés."
+echo "Accord avec la référence : $identiques formes identiques sur $total ($((pourmille / 10)),$((pourmille % 10)) %), $(wc -l <"$TEMPORAIRE/ecarts.tsv") écarts."
 if ((identiques * 100 < total * SEUIL)); then
   echo "Moins de $SEUIL % de formes identiques." >&2
   statut=1
