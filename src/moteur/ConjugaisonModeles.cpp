@@ -53,6 +53,12 @@ constexpr ModeleConjugaison MODELES[] = {
      {"suffit", "suffisent", "suffisait", "suffisaient", "suffit", "suffirent", "suffira", "suffiront",
       "suffirait", "suffiraient", "suffise", "suffisent", "suffît", "suffissent"},
      "suffi"},
+    {"circoncire",
+     "circoncire",
+     {"circoncit", "circoncisent", "circoncisait", "circoncisaient", "circoncit", "circoncirent",
+      "circoncira", "circonciront", "circoncirait", "circonciraient", "circoncise", "circoncisent",
+      "circoncît", "circoncissent"},
+     "circoncis"},
     {"lire",
      "lire",
      {"lit", "lisent", "lisait", "lisaient", "lut", "lurent", "lira", "liront", "lirait", "liraient", "lise",
@@ -364,6 +370,7 @@ constexpr std::pair<std::string_view, std::string_view> VERBES_DES_MODELES[] = {
     {"-dire", "dire"},
     {"maudire", "maudire"},
     {"suffire", "suffire"},
+    {"circoncire", "circoncire"},
     {"-lire", "lire"},
     {"-crire", "écrire"},
     {"-rire", "rire"},
@@ -405,6 +412,7 @@ constexpr std::pair<std::string_view, std::string_view> VERBES_DES_MODELES[] = {
     {"ressortir", "partir"},
     {"sentir", "partir"},
     {"ressentir", "partir"},
+    {"repentir", "partir"},
     {"consentir", "partir"},
     {"pressentir", "partir"},
     {"mentir", "partir"},
@@ -519,6 +527,10 @@ std::string participeSurModele(const VerbeSurModele& verbe) {
 
 std::span<const ModeleConjugaison> modeles() {
   return MODELES;
+}
+
+std::span<const std::pair<std::string_view, std::string_view>> verbesDesModeles() {
+  return VERBES_DES_MODELES;
 }
 
 }  // namespace grivon::conjugaison

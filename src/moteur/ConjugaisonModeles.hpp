@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The conjugation models of the verbs that the first- and second-group rules cannot give (prendre, venir,
 // faire…): each model is written out in full for its own verb, and a verb of the same model takes the
@@ -43,7 +44,8 @@ std::optional<std::string> formeSurModele(const VerbeSurModele& verbe, std::stri
 
 std::string participeSurModele(const VerbeSurModele& verbe);
 
-// Every model, for the tests that check the data.
+// Every model, and which verbs or endings follow which model, for the tests that check the data.
 std::span<const ModeleConjugaison> modeles();
+std::span<const std::pair<std::string_view, std::string_view>> verbesDesModeles();
 
 }  // namespace grivon::conjugaison

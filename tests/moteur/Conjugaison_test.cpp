@@ -67,6 +67,10 @@ TEST(Conjugaison, ChangementsDuRadicalDevantUnEMuet) {
       {"fermer", "ipr", "ferme", "ferment"},
       {"entrer", "ipr", "entre", "entrent"},
       {"créer", "ipr", "crée", "créent"},
+      // A y after e stays; an e after another vowel is part of it.
+      {"grasseyer", "ipr", "grasseye", "grasseyent"},
+      {"briefer", "ifus", "briefera", "brieferont"},
+      {"inquiéter", "ipr", "inquiète", "inquiètent"},
   });
 }
 
@@ -198,6 +202,8 @@ TEST(Conjugaison, VerbesSurUnModele) {
       {"courir", "cpr", "courrait", "courraient"},
       {"cueillir", "ifus", "cueillera", "cueilleront"},
       {"s’enfuir", "iimp", "enfuyait", "enfuyaient"},
+      {"se repentir", "ipr", "repent", "repentent"},
+      {"circoncire", "ipr", "circoncit", "circoncisent"},
       // The spelling without circumflex is conjugated with it, as the verb is usually printed.
       {"disparaitre", "ipr", "disparaît", "disparaissent"},
       // A verb in -ir that no model claims is conjugated like finir.
@@ -216,6 +222,19 @@ TEST(Conjugaison, ModelesBienFormes) {
     const auto propre = conjugaison::modeleDuVerbe(modele.nom);
     ASSERT_TRUE(propre.has_value());
     EXPECT_EQ(propre->modele, &modele);
+  }
+}
+
+// An entry that names no model, or that a longer ending hides, would leave its verbs to the group rules.
+TEST(Conjugaison, ChaqueEntreeMeneASonModele) {
+  for (const auto& [entree, nom] : conjugaison::verbesDesModeles()) {
+    // An ending stands for the verbs that have it: "re" + "prendre".
+    const std::string verbe =
+        entree.starts_with('-') ? "re" + std::string(entree.substr(1)) : std::string(entree);
+    SCOPED_TRACE(verbe);
+    const auto surModele = conjugaison::modeleDuVerbe(verbe);
+    ASSERT_TRUE(surModele.has_value());
+    EXPECT_EQ(surModele->modele->nom, nom);
   }
 }
 
