@@ -24,7 +24,8 @@ void AnalyseurUtils::ajouterErreur(ContexteAnalyse& ctx, int ligne, std::string_
 
 void AnalyseurUtils::ajouterAvertissement(ContexteAnalyse& ctx, int ligne, std::string_view message) {
   if (ctx.analyseBibliotheque) return;
-  std::string avertissement = (ligne > 0 ? prefixeLigne(ligne) : std::string()) + "attention : " + std::string(message);
+  std::string avertissement =
+      (ligne > 0 ? prefixeLigne(ligne) : std::string()) + "attention : " + std::string(message);
   console::trace(avertissement);
   ctx.avertissements.push_back(std::move(avertissement));
 }

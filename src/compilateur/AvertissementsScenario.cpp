@@ -15,8 +15,10 @@ namespace {
 std::vector<std::string> nomsPossibles(const ElementGenerique& element) {
   std::vector<std::string> noms{ElementGeneriqueUtils::intituleMinuscule(element),
                                 utf8::minuscules(element.nom)};
-  if (element.nomS) noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomS, element.epitheteS));
-  if (element.nomP) noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomP, element.epitheteP));
+  if (element.nomS)
+    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomS, element.epitheteS));
+  if (element.nomP)
+    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomP, element.epitheteP));
   return noms;
 }
 
@@ -44,8 +46,8 @@ bool memeAction(const Action& a, const Action& b) {
   const auto preposition = [](const std::optional<std::string>& mot) {
     return utf8::minuscules(utf8::rogner(mot.value_or("")));
   };
-  return !a.simplifiee && !b.simplifiee && a.infinitif == b.infinitif && a.ceci == b.ceci && a.cela == b.cela &&
-         preposition(a.prepositionCeci) == preposition(b.prepositionCeci) &&
+  return !a.simplifiee && !b.simplifiee && a.infinitif == b.infinitif && a.ceci == b.ceci &&
+         a.cela == b.cela && preposition(a.prepositionCeci) == preposition(b.prepositionCeci) &&
          preposition(a.prepositionCela) == preposition(b.prepositionCela);
 }
 
@@ -80,8 +82,9 @@ void AvertissementsScenario::verifierGenreElide(const ElementGenerique& nouveau,
   const std::string nom = ElementGeneriqueUtils::intituleMinuscule(nouveau);
   AnalyseurUtils::ajouterAvertissement(
       ctx, phrase.ligne,
-      "« " + determinant + nom + " » : l’article élidé ne dit pas le genre, qui est alors masculin ; écrivez « " +
-          determinant + nom + " (f) » si le nom est féminin, ou « (m) » pour le confirmer.");
+      "« " + determinant + nom +
+          " » : l’article élidé ne dit pas le genre, qui est alors masculin ; écrivez « " + determinant +
+          nom + " (f) » si le nom est féminin, ou « (m) » pour le confirmer.");
 }
 
 void AvertissementsScenario::remplacerActionDeBibliotheque(const Action& nouvelle, int ligne,

@@ -17,12 +17,14 @@ struct MotifsBalises {
       "i"};
   // [intitulé ceci], [Pronom cela], [es ceci]…
   ExpressionReguliere element{
-      std::string(R"(^(?:quantité|quantite|intitulé|intitule|singulier|pluriel|accord|es|s|e|pronom|il|l’|l'|le|lui|préposition|preposition) )") +
+      std::string(
+          R"(^(?:quantité|quantite|intitulé|intitule|singulier|pluriel|accord|es|s|e|pronom|il|l’|l'|le|lui|préposition|preposition) )") +
           std::string(cibles) + "$",
       "i"};
   // [v être ipr pas ceci]
   ExpressionReguliere verbe{
-      std::string(R"(^v (?:se |s’|s')?\S+(?:ir|er|re) (?:ipr|ipac|iimp|ipqp|ipas|ipaa|ifus|ifua|cpr|cpa|spr|spa|simp|spqp) (?:(?:pas|plus|que|ni) )?)") +
+      std::string(
+          R"(^v (?:se |s’|s')?\S+(?:ir|er|re) (?:ipr|ipac|iimp|ipqp|ipas|ipaa|ifus|ifua|cpr|cpa|spr|spa|simp|spqp) (?:(?:pas|plus|que|ni) )?)") +
           std::string(cibles) + "$",
       "i"};
   // [p prix ceci], [c bourse], [aperçu ceci], [décrire objets sur ceci], [sorties ici]…
@@ -30,8 +32,8 @@ struct MotifsBalises {
       R"(^(?:p \S+ (?:ici|ceci|cela)|c \S+|(?:aperçu|apercu|statut|aide|obstacle vers) (?:ceci|cela)|(?:décrire|lister) objets (?:(?:sur|sous|dans) )?(?:ici|ceci|cela|inventaire)(?: sauf cachés)?|sorties ici|titre ici|infinitif action)$)",
       "i"};
   // [la couleur du ballon], [le nombre de pommes], [prix ceci]: a value of the game named in French.
-  ExpressionReguliere proprieteLongue{R"(^(?:le |la |les |l'|l’)?\S+ (?:des |du |de la |de l(?:’|')|de |d'|d’)\S)",
-                                     "i"};
+  ExpressionReguliere proprieteLongue{
+      R"(^(?:le |la |les |l'|l’)?\S+ (?:des |du |de la |de l(?:’|')|de |d'|d’)\S)", "i"};
   ExpressionReguliere proprieteCourte{
       R"(^(?!(?:v|p|le|la|les|l'|l’|si|sinon|ou|au|en|fin|puis|initialement|[1-9][0-9]?(?:e|eme|ème|ere|ère|re))\b)\S+ \S)",
       "i"};

@@ -384,8 +384,9 @@ ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, boo
   resultat.erreurs = std::move(ctx.erreurs);
   resultat.avertissements = std::move(ctx.avertissements);
   // Found in several passes, read in the order of the scenario: the five digits of the line sort them.
-  std::stable_sort(resultat.avertissements.begin(), resultat.avertissements.end(),
-                   [](const std::string& a, const std::string& b) { return a.substr(0, 5) < b.substr(0, 5); });
+  std::stable_sort(
+      resultat.avertissements.begin(), resultat.avertissements.end(),
+      [](const std::string& a, const std::string& b) { return a.substr(0, 5) < b.substr(0, 5); });
   resultat.aides = std::move(ctx.aides);
   resultat.parametres = ctx.parametres;
   return resultat;

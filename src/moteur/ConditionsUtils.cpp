@@ -263,7 +263,8 @@ bool ConditionsUtils::evaluerElement(const Condition& condition, ElementJeu& ele
 
 // Ceci or cela reacts when one of its reactions answers the command: about the other argument when there
 // is one, else about nothing. Any other element reacts when it has any reaction at all.
-bool ConditionsUtils::reagit(const Condition& condition, const ElementJeu& element, const ContexteTour& contexte) {
+bool ConditionsUtils::reagit(const Condition& condition, const ElementJeu& element,
+                             const ContexteTour& contexte) {
   const auto* objet = dynamic_cast<const Objet*>(&element);
   if (objet == nullptr || !objet->reactions || objet->reactions->empty()) return false;
   const std::string sujet = condition.sujet ? utf8::minuscules(condition.sujet->nom) : std::string();

@@ -47,7 +47,8 @@ std::string InstructionDire::traiterInfinitif(std::string texte, const ContexteT
 namespace {
 
 bool finitUnePhrase(std::string_view nu) {
-  return nu.ends_with(".") || nu.ends_with("…") || nu.ends_with(":") || nu.ends_with("?") || nu.ends_with("!");
+  return nu.ends_with(".") || nu.ends_with("…") || nu.ends_with(":") || nu.ends_with("?") ||
+         nu.ends_with("!");
 }
 
 // A sentence quoted or put in brackets ends inside them: "… c’est vous. »" and "(Patience : 2.)" end

@@ -53,7 +53,8 @@ std::string InstructionDire::valeurMotElement(std::string_view motCle, std::stri
       return valeurElement(motCle, motCible, *element, contexte);
     }
     // A counter is named like any other word of the game ("la bourse n’est pas un objet").
-    if (ClasseUtils::heriteDe(intitule->classe, "intitule") || ClasseUtils::heriteDe(intitule->classe, "compteur")) {
+    if (ClasseUtils::heriteDe(intitule->classe, "intitule") ||
+        ClasseUtils::heriteDe(intitule->classe, "compteur")) {
       return valeurIntitule(motCle, motCible, *intitule, contexte);
     }
   }

@@ -41,32 +41,43 @@ struct CasAvertissement {
 TEST(AvertissementsScenario, UnParFauteAvecSaLigne) {
   const std::string salon = "Le salon est un lieu.\n";
   const std::vector<CasAvertissement> cas = {
-      {"rien à redire", salon + "La cuisine est un lieu au nord du salon.\nLa pomme est un objet dans la cuisine.\n",
+      {"rien à redire",
+       salon + "La cuisine est un lieu au nord du salon.\nLa pomme est un objet dans la cuisine.\n",
        {}},
-      {"position qui ne nomme rien", salon + "Le four est un objet dans la cusine.\n",
-       {"00002 : attention : la position « dans la cusine » ne nomme aucun lieu ni objet du jeu : « four » n’est "
+      {"position qui ne nomme rien",
+       salon + "Le four est un objet dans la cusine.\n",
+       {"00002 : attention : la position « dans la cusine » ne nomme aucun lieu ni objet du jeu : « four » "
+        "n’est "
         "placé nulle part."}},
-      {"position sur un objet connu", salon + "La table est un support dans le salon.\nLe vase est un objet sur la table.\n",
+      {"position sur un objet connu",
+       salon + "La table est un support dans le salon.\nLe vase est un objet sur la table.\n",
        {}},
-      {"article élidé sans genre", salon + "L’horloge est un objet dans le salon.\n",
-       {"00002 : attention : « l’horloge » : l’article élidé ne dit pas le genre, qui est alors masculin ; écrivez « "
+      {"article élidé sans genre",
+       salon + "L’horloge est un objet dans le salon.\n",
+       {"00002 : attention : « l’horloge » : l’article élidé ne dit pas le genre, qui est alors masculin ; "
+        "écrivez « "
         "l’horloge (f) » si le nom est féminin, ou « (m) » pour le confirmer."}},
       {"article élidé avec son genre",
        salon + "L’horloge (f) est un objet dans le salon.\nL’arbre (m) est un objet dans le salon.\n"
                "L’homme est un homme dans le salon.\nL’horloge est fixée.\n",
        {}},
-      {"texte sans point final", salon + "Sa description est \"Un salon.\"\nLa cuisine est un lieu au nord du salon.\n",
-       {"00003 : attention : le texte entre guillemets qui précède n’est pas suivi d’un point : « La cuisine est un "
+      {"texte sans point final",
+       salon + "Sa description est \"Un salon.\"\nLa cuisine est un lieu au nord du salon.\n",
+       {"00003 : attention : le texte entre guillemets qui précède n’est pas suivi d’un point : « La cuisine "
+        "est un "
         "lieu au nord du salon » est lu comme la suite de sa phrase, pas comme une phrase à part."}},
-      {"texte suivi d’une autre instruction", salon + "après regarder:\n  dire \"Bien.\";\n  dire \"Très bien.\".\n",
+      {"texte suivi d’une autre instruction",
+       salon + "après regarder:\n  dire \"Bien.\";\n  dire \"Très bien.\".\n",
        {}},
       {"action de la bibliothèque redéclarée",
        salon + "La pomme est un objet dans le salon.\n"
                "prendre ceci est une action qui concerne un objet visible.\n"
                "exécuter prendre ceci:\n  dire \"Vous cueillez [intitulé ceci].\".\n",
        {"00003 : attention : l’action « prendre ceci » remplace celle des commandes de base."}},
-      {"balise inconnue", salon + "Sa description est \"Un salon\n[bidule] calme. [Intitulé ici].\".\n",
-       {"00003 : attention : la balise « [bidule] » n’est pas connue : le texte qui la suit, jusqu’à la balise "
+      {"balise inconnue",
+       salon + "Sa description est \"Un salon\n[bidule] calme. [Intitulé ici].\".\n",
+       {"00003 : attention : la balise « [bidule] » n’est pas connue : le texte qui la suit, jusqu’à la "
+        "balise "
         "suivante, ne sera pas affiché."}},
   };
   for (const CasAvertissement& un : cas) {
@@ -93,13 +104,40 @@ TEST(AvertissementsScenario, LActionDuScenarioRemplaceCelleDeLaBibliotheque) {
 }
 
 TEST(AvertissementsScenario, LesBalisesDeLaProductionDesTextesSontConnues) {
-  for (const std::string_view connue :
-       {"intitulé ceci", "Intitulé cela", "Pronom ceci", "es ceci", "l’ quantitéCeci", "v être ipr pas ceci",
-        "v se fermer ipr ceci", "1ère fois", "2e fois", "au hasard", "ou", "en boucle", "puis", "initialement",
-        "fin choix", "si ceci est ouvert", "sinonsi la porte est fermée", "sinon", "fin si", "p prix ceci",
-        "c bourse", "aperçu ceci", "statut ceci", "décrire objets sur ceci", "lister objets inventaire",
-        "obstacle vers ceci", "sorties ici", "titre ici", "infinitif action", "aide ceci", "description ceci",
-        "la couleur du ballon", "le nombre de pommes", "prix ceci"}) {
+  for (const std::string_view connue : {"intitulé ceci",
+                                        "Intitulé cela",
+                                        "Pronom ceci",
+                                        "es ceci",
+                                        "l’ quantitéCeci",
+                                        "v être ipr pas ceci",
+                                        "v se fermer ipr ceci",
+                                        "1ère fois",
+                                        "2e fois",
+                                        "au hasard",
+                                        "ou",
+                                        "en boucle",
+                                        "puis",
+                                        "initialement",
+                                        "fin choix",
+                                        "si ceci est ouvert",
+                                        "sinonsi la porte est fermée",
+                                        "sinon",
+                                        "fin si",
+                                        "p prix ceci",
+                                        "c bourse",
+                                        "aperçu ceci",
+                                        "statut ceci",
+                                        "décrire objets sur ceci",
+                                        "lister objets inventaire",
+                                        "obstacle vers ceci",
+                                        "sorties ici",
+                                        "titre ici",
+                                        "infinitif action",
+                                        "aide ceci",
+                                        "description ceci",
+                                        "la couleur du ballon",
+                                        "le nombre de pommes",
+                                        "prix ceci"}) {
     EXPECT_TRUE(BalisesConnues::estConnue(connue)) << connue;
   }
   for (const std::string_view inconnue : {"bidule", "v être", "fin", "la couleur", "intitulé"}) {

@@ -33,8 +33,8 @@ std::string lire(const fs::path& chemin) {
 
 // What the engine shows in place of what it could not produce, and what its console says when a
 // condition or a target was not understood.
-const std::vector<std::string> TEXTES_MOTEUR = {"?!?", "!?!", "???", "pas trouvé", "pas gérée", ">>>", "{+[",
-                                                "(propriété « ", "(compteur « ", "est null)"};
+const std::vector<std::string> TEXTES_MOTEUR = {"?!?", "!?!", "???",           "pas trouvé",   "pas gérée",
+                                                ">>>", "{+[", "(propriété « ", "(compteur « ", "est null)"};
 // The console messages that say a text or a condition of the library or of the game was not evaluated.
 const std::vector<std::string> CONSOLE_INTERDITE = {"pas gérée", "Condition pas comprise"};
 
@@ -98,7 +98,8 @@ struct Vocabulaire {
     if (preposition.empty()) return " " + nom;
     for (const auto& [avant, contracte] : {std::pair{"à le ", "au "}, std::pair{"à les ", "aux "},
                                            std::pair{"de le ", "du "}, std::pair{"de les ", "des "}}) {
-      if ((preposition + " " + nom).starts_with(avant)) return " " + std::string(contracte) + nom.substr(nom.find(' ') + 1);
+      if ((preposition + " " + nom).starts_with(avant))
+        return " " + std::string(contracte) + nom.substr(nom.find(' ') + 1);
     }
     return " " + preposition + " " + nom;
   }
@@ -118,9 +119,9 @@ std::vector<Scenario> scenariosLivres() {
     if (chemin.extension() != ".gvn" || chemin.filename() == "commandes.gvn") continue;
     fs::path solution = chemin;
     solution.replace_extension(".sol");
-    scenarios.push_back(Scenario{chemin.filename().string(), lire(chemin),
-                                 fs::exists(solution) ? decouperSolution(lire(solution))
-                                                      : std::vector<std::string>{}});
+    scenarios.push_back(
+        Scenario{chemin.filename().string(), lire(chemin),
+                 fs::exists(solution) ? decouperSolution(lire(solution)) : std::vector<std::string>{}});
   }
   std::sort(scenarios.begin(), scenarios.end(), [](const auto& a, const auto& b) { return a.nom < b.nom; });
   return scenarios;

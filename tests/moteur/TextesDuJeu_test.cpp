@@ -32,7 +32,8 @@ TEST(TextesDuJeu, AucunTexteDuMoteur) {
       {"un compteur n’est pas un objet",
        COMPTOIR,
        {{"prendre la bourse",
-         "{/La bourse/} n’est pas un objet.{N}{u}{/Vous pouvez entrer « {-aide prendre-} » pour afficher l’aide de la "
+         "{/La bourse/} n’est pas un objet.{N}{u}{/Vous pouvez entrer « {-aide prendre-} » pour afficher "
+         "l’aide de la "
          "commande./}"}}},
       {"les réactions d’un personnage ne répondent qu’à leur sujet",
        COMPTOIR,
@@ -104,7 +105,8 @@ int occurrences(const std::string& texte, const std::string& motif) {
 TEST(TextesDuJeu, JeuxLivres) {
   {
     essai::PartieBibliotheque manoir(scenarioLivre("jeu_manoir.gvn"));
-    const std::string cle = "«\u202FVotre oncle disait qu’une clé est mieux cachée au milieu des mots.\u202F»";
+    const std::string cle =
+        "«\u202FVotre oncle disait qu’une clé est mieux cachée au milieu des mots.\u202F»";
     EXPECT_EQ(essai::sansSautsAuxBouts(manoir.jouer("interroger Gaston concernant la clé")), cle);
     EXPECT_EQ(essai::sansSautsAuxBouts(manoir.jouer("interroger Gaston concernant la porte")), cle);
   }
