@@ -42,6 +42,8 @@ NoteGenre ElementGeneriqueUtils::lireNoteGenre(const std::optional<std::string>&
     const std::string item = utf8::rogner(items[i]);
     if (item == "f") {
       lue.feminin = true;
+    } else if (item == "m") {
+      // Masculine is what an unmarked noun is already: the note only says it was meant.
     } else if (!item.empty()) {
       lue.autreNombre = item;
     }

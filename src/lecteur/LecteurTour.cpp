@@ -39,8 +39,7 @@ void Lecteur::executerTour() {
   if (complete != ligne) echo += " (" + complete + ")";
   etat_.sortieJoueur += "<p><span class=\"text-primary\">" + BalisesHtml::doHtml(echo) + "</span>";
   if (jeu_->termine && !resteDisponibleApresLaFin(complete)) {
-    etat_.sortieJoueur +=
-        "<br>Le jeu est terminé.<br>Pour débuter une nouvelle partie veuillez actualiser la page web.</p>";
+    etat_.sortieJoueur += "<br>Le jeu est terminé.<br>" + conseilNouvellePartie_ + "</p>";
     return;
   }
   retenirCommande(complete);

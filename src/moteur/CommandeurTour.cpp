@@ -13,9 +13,9 @@ namespace grivon {
 namespace {
 
 std::string texteIncompris(std::string_view commande) {
-  return "Désolé, je n'ai pas compris la commande « " + std::string(commande) +
+  return "Désolé, je n’ai pas compris la commande « " + std::string(commande) +
          " ».\n"
-         "Voici des exemples de commandes que je comprend :\n"
+         "Voici des exemples de commandes que je comprends :\n"
          "{t}- {-aller vers le nord-} ou l’abréviation {-n-}\n"
          "{t}- {-examiner le radiateur-} ou {-ex radiateur-}\n"
          "{t}- {-prendre la cerise-} ou {-p cerise-}\n"

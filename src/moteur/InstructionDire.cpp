@@ -46,7 +46,14 @@ std::string InstructionDire::interpreterContenuDire(std::string_view contenu, in
                                                     const ContexteTour& contexte) {
   // Each pass sees what the passes before it left, so a value put in by an early pass can still hold
   // tags for a later one (the "vide" sentence of an empty container speaks through [Pronom …]).
-  std::string texte(contenu);
+  std::string texte = resoudreBalises(std::string(contenu), contexte);
+  // Whatever no pass understood is left to the blocks, which hide what follows a tag they do not know.
+  if (texte.find('[') != std::string::npos)
+    texte = calculerDescription(texte, nbAffichage, std::nullopt, contexte);
+  return terminerTexte(std::move(texte));
+}
+
+std::string InstructionDire::resoudreBalises(std::string texte, const ContexteTour& contexte) {
   texte = traiterApercus(std::move(texte), contexte);
   texte = traiterStatuts(std::move(texte), contexte);
   texte = traiterContenus(std::move(texte), contexte);
@@ -58,11 +65,7 @@ std::string InstructionDire::interpreterContenuDire(std::string_view contenu, in
   texte = traiterCompteurs(std::move(texte), contexte);
   texte = traiterVerbes(std::move(texte), contexte);
   texte = traiterInfinitif(std::move(texte), contexte);
-  texte = traiterProprietesDuJeu(std::move(texte), contexte);
-  // Whatever no pass understood is left to the blocks, which hide what follows a tag they do not know.
-  if (texte.find('[') != std::string::npos)
-    texte = calculerDescription(texte, nbAffichage, std::nullopt, contexte);
-  return terminerTexte(std::move(texte));
+  return traiterProprietesDuJeu(std::move(texte), contexte);
 }
 
 std::string InstructionDire::traiterInfinitif(std::string texte, const ContexteTour& contexte) {
@@ -71,6 +74,32 @@ std::string InstructionDire::traiterInfinitif(std::string texte, const ContexteT
   const bool connu = contexte.evenement != nullptr && contexte.evenement->infinitif.has_value();
   return remplacerOccurrences(texte, {{std::string(balise), connu ? *contexte.evenement->infinitif : "?!"}});
 }
+
+namespace {
+
+bool finitUnePhrase(std::string_view nu) {
+  return nu.ends_with(".") || nu.ends_with("…") || nu.ends_with(":") || nu.ends_with("?") ||
+         nu.ends_with("!");
+}
+
+// A sentence quoted or put in brackets ends inside them: "… c’est vous. »" and "(Patience : 2.)" end
+// their line as the sentence does.
+std::string_view sansFermantes(std::string_view nu) {
+  static constexpr std::string_view fermantes[] = {"»", ")", " ", "\u00A0", "\u202F"};
+  bool retire = true;
+  while (retire) {
+    retire = false;
+    for (const std::string_view fermante : fermantes) {
+      if (nu.ends_with(fermante)) {
+        nu.remove_suffix(fermante.size());
+        retire = true;
+      }
+    }
+  }
+  return nu;
+}
+
+}  // namespace
 
 // The answer of a turn is the concatenation of its texts: a text that ends a sentence ends its line too.
 std::string InstructionDire::terminerTexte(std::string texte) {
@@ -82,9 +111,7 @@ std::string InstructionDire::terminerTexte(std::string texte) {
   if (texte.find("{N}") != std::string::npos && utf8::rogner(nu).empty()) {
     texte::remplacerTout(texte, "{N}", "");
   }
-  const bool finDePhrase =
-      nu.ends_with(".") || nu.ends_with("…") || nu.ends_with(":") || nu.ends_with("?") || nu.ends_with("!");
-  if (finDePhrase && !marqueurFinal.teste(texte)) texte += "{N}";
+  if (finitUnePhrase(sansFermantes(nu)) && !marqueurFinal.teste(texte)) texte += "{N}";
   return texte;
 }
 
@@ -146,13 +173,23 @@ bool InstructionDire::estIntact(const ElementJeu& element) {
   return jeu_.etats.possedeEtatElement(&element, EEtatsBase::intact, eju_);
 }
 
-std::string InstructionDire::afficherProprieteComptee(ProprieteElement& propriete, const ElementJeu& element,
+std::string InstructionDire::afficherProprieteComptee(ProprieteElement& propriete, ElementJeu& element,
                                                       const ContexteTour& contexte) {
+  static constexpr int imbricationsPermises = 4;
   ++propriete.nbAffichage;
   // Copied first: the blocks may evaluate conditions, and nothing of the property should be held meanwhile.
-  const std::string valeur = propriete.valeur;
+  std::string valeur = propriete.valeur;
   const int nbAffichage = propriete.nbAffichage;
-  return calculerDescription(valeur, nbAffichage, estIntact(element), contexte);
+  ContexteTour decrit = contexte;
+  decrit.ceci = &element;
+  // Resolved here, not by the passes of the text around it: those have already run when the value comes
+  // in, and the blocks would hide all that follows a tag left unresolved.
+  if (valeur.find('[') != std::string::npos && proprietesImbriquees_ < imbricationsPermises) {
+    ++proprietesImbriquees_;
+    valeur = resoudreBalises(std::move(valeur), decrit);
+    --proprietesImbriquees_;
+  }
+  return calculerDescription(valeur, nbAffichage, estIntact(element), decrit);
 }
 
 }  // namespace grivon

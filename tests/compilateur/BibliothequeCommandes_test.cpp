@@ -197,7 +197,7 @@ TEST(BibliothequeCommandes, RefusDansLOrdre) {
         "\"Je peux aller vers une direction ou un lieu adjacent. Ex: « nord » pour aller vers le nord.\"",
         "\"Je ne peux pas aller par là.\"", "\"[obstacle vers ceci] Je ne peux pas aller par là.\""}},
       {"prendre ceci",
-       {"\"Vous [l’ ceci]avez déjà.\"", "\"Pardon ?\"", "\"Ça ne me parait pas très prudent.\"",
+       {"\"Vous [l’ ceci]avez déjà.\"", "\"Pardon ?\"", "\"Ça ne me paraît pas très prudent.\"",
         "\"Je n’y ai pas accès.\"", "\"Je préfère ne pas m’encombrer avec ça.\"",
         "\"[Pronom ceci] [v être ipr ceci] fixé[es ceci].\"", "\"Je n’en prends donc aucun.\"",
         "\"Il n’y en a pas autant !\""}},

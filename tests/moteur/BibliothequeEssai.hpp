@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -22,10 +23,8 @@ namespace grivon::essai {
 // The base command library as shipped, served under the path every host asks for.
 inline const std::string& texteBibliotheque() {
   static const std::string texte = [] {
-    // Appended rather than concatenated: GCC 12 warns falsely about the temporary of "+" in some units.
-    std::string chemin = GRIVON_RACINE;
-    chemin.append("/ressources/modeles/commandes.gvn");
-    std::ifstream flux(chemin, std::ios::binary);
+    std::ifstream flux(std::filesystem::path(GRIVON_RACINE) / "ressources" / "modeles" / "commandes.gvn",
+                       std::ios::binary);
     std::ostringstream contenu;
     contenu << flux.rdbuf();
     return contenu.str();
