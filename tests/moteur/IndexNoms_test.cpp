@@ -52,7 +52,8 @@ TEST(IndexNoms, FormesEtSynonymesSansCasseDansLOrdreDuJeu) {
   // Built again, it follows the list as it is now.
   p.jeu.objets.erase(p.jeu.objets.begin() + 1);
   index.indexer(p.jeu.objets);
-  EXPECT_EQ(ids(index.candidats("pomme", std::nullopt)), std::vector<int>{fruit.id});
+  const std::optional<std::string> sansEpithete;
+  EXPECT_EQ(ids(index.candidats("pomme", sansEpithete)), std::vector<int>{fruit.id});
 }
 
 }  // namespace
