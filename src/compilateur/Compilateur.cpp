@@ -389,7 +389,11 @@ ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, boo
     code.append(scenario).append("\n").append(aide);
     phrases = decouperCode(code, ctx);
   }
-  AnalyseurPhrase::analyserPhrases(phrases, ctx);
+  // Each sentence's text is let go once read: the world grows as the sentences shrink.
+  for (Phrase& phrase : phrases) {
+    AnalyseurPhrase::analyserPhrase(phrase, ctx);
+    std::vector<std::string>().swap(phrase.phrase);
+  }
   phrases = {};
 
   ResultatCompilation resultat;
