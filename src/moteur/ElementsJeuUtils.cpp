@@ -58,6 +58,22 @@ std::string assembler(std::string_view determinant, std::string_view nom,
   return texte;
 }
 
+// The name indexes are built again when the list they cover has changed: objects with the game's
+// version of its list, places (which never change during a game) with their number.
+void indexerNomsObjets(IndexNoms<Objet>& index, const Jeu& jeu, int& version, std::size_t& taille) {
+  if (version == jeu.versionObjets && taille == jeu.objets.size()) return;
+  index.indexer(jeu.objets);
+  version = jeu.versionObjets;
+  taille = jeu.objets.size();
+}
+
+void indexerNomsLieux(IndexNoms<Lieu>& index, const Jeu& jeu, bool& indexes, std::size_t& taille) {
+  if (indexes && taille == jeu.lieux.size()) return;
+  index.indexer(jeu.lieux);
+  indexes = true;
+  taille = jeu.lieux.size();
+}
+
 bool estLeVoisin(const Voisin& voisin, int id, EClasseRacine type) {
   return voisin.id == id && voisin.type == type;
 }
@@ -310,6 +326,11 @@ void ElementsJeuUtils::majPresenceDesObjets() {
   const Lieu* courant = curLieu();
   std::unordered_map<int, std::optional<int>> lieux;
   for (const auto& objet : jeu_.objets) majPresenceObjet(*objet, courant, &lieux);
+  // This walk over the whole world happens as a game starts: the indexes the turns look things up in
+  // are built with it, so that no turn pays for them.
+  indexerNomsObjets(objetsParNom_, jeu_, versionNomsObjets_, nbObjetsNommes_);
+  indexerNomsLieux(lieuxParNom_, jeu_, lieuxNommes_, nbLieuxNommes_);
+  contenuIndexe(EClasseRacine::lieu, courant ? courant->id : 0);
 }
 
 std::size_t ElementsJeuUtils::majPresenceApresDeplacementJoueur(std::optional<int> ancienLieu) {
@@ -458,11 +479,7 @@ const Localisation* ElementsJeuUtils::trouverLocalisation(const GroupeNominal& g
 
 std::vector<Objet*> ElementsJeuUtils::trouverObjet(const GroupeNominal& groupeNominal,
                                                    bool prioriteObjetsPresents, Nombre nombre) {
-  if (versionNomsObjets_ != jeu_.versionObjets || nbObjetsNommes_ != jeu_.objets.size()) {
-    objetsParNom_.indexer(jeu_.objets);
-    versionNomsObjets_ = jeu_.versionObjets;
-    nbObjetsNommes_ = jeu_.objets.size();
-  }
+  indexerNomsObjets(objetsParNom_, jeu_, versionNomsObjets_, nbObjetsNommes_);
   std::vector<Objet*> presents;
   std::vector<Objet*> absents;
   for (Objet* objet : objetsParNom_.candidats(groupeNominal.nom, groupeNominal.epithete)) {
@@ -497,11 +514,7 @@ std::vector<Objet*> ElementsJeuUtils::suiteTrouverObjet(const std::vector<Objet*
 std::vector<Lieu*> ElementsJeuUtils::trouverLieu(const GroupeNominal& groupeNominal,
                                                  bool prioriteLieuxProches) {
   const Lieu* courant = curLieu();
-  if (!lieuxNommes_ || nbLieuxNommes_ != jeu_.lieux.size()) {
-    lieuxParNom_.indexer(jeu_.lieux);
-    lieuxNommes_ = true;
-    nbLieuxNommes_ = jeu_.lieux.size();
-  }
+  indexerNomsLieux(lieuxParNom_, jeu_, lieuxNommes_, nbLieuxNommes_);
   std::vector<Lieu*> proches;
   std::vector<Lieu*> autres;
   for (Lieu* lieu : lieuxParNom_.candidats(groupeNominal.nom, groupeNominal.epithete)) {

@@ -528,6 +528,7 @@ TEST_F(Contenu, ElementAbsentOuNonPrisEnCharge) {
 TEST_F(Contenu, BoucleDePositions) {
   ConsoleCapturee console;
   PetitJeu::placer(coffre, PrepositionSpatiale::dans, stylo);
+  p.jeu.contenus.invalider();  // a position set by hand
   const auto liste = p.eju.trouverContenu(&boite, true, true, true, PrepositionSpatiale::dans);
   ASSERT_TRUE(liste);
   EXPECT_EQ(noms(*liste), (std::vector<std::string>{"stylo", "coffre", "carte"}));
