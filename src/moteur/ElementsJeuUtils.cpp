@@ -58,11 +58,11 @@ std::string assembler(std::string_view determinant, std::string_view nom,
   return texte;
 }
 
-// The name indexes are built again when the list they cover has changed: objects with the game's
-// version of its list, places (which never change during a game) with their number.
+// The name indexes follow the list they cover when it has changed: objects with the game's version of
+// its list, places (which never change during a game) with their number.
 void indexerNomsObjets(IndexNoms<Objet>& index, const Jeu& jeu, int& version, std::size_t& taille) {
   if (version == jeu.versionObjets && taille == jeu.objets.size()) return;
-  index.indexer(jeu.objets);
+  index.suivre(jeu.objets);
   version = jeu.versionObjets;
   taille = jeu.objets.size();
 }

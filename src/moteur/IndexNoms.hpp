@@ -20,26 +20,40 @@ namespace grivon {
 template <typename Element>
 class IndexNoms {
  public:
+  // Indexes the list from scratch.
   void indexer(const std::vector<std::unique_ptr<Element>>& elements) {
     parNom_.clear();
-    std::vector<std::string> noms;
-    for (const auto& element : elements) {
-      noms.clear();
-      const auto retenir = [&](const std::optional<GroupeNominal>& groupe) {
-        if (groupe) noms.push_back(cle(groupe->nom, groupe->epithete));
-      };
-      retenir(element->intitule);
-      retenir(element->intituleS);
-      retenir(element->intituleP);
-      if (element->synonymes) {
-        for (const GroupeNominal& synonyme : *element->synonymes) {
-          noms.push_back(cle(synonyme.nom, synonyme.epithete));
-        }
+    cles_.clear();
+    suivis_.clear();
+    for (const auto& element : elements) ajouter(element.get());
+  }
+
+  // Follows a list that has lost some elements and gained some at its end since it was last seen, as a
+  // game's list of objects does (exemplars added, stacks emptied): only those elements are indexed or
+  // forgotten. Any other change indexes the list from scratch. The names of the elements kept are not
+  // read again.
+  void suivre(const std::vector<std::unique_ptr<Element>>& elements) {
+    std::vector<Element*> retires;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < suivis_.size() && j < elements.size()) {
+      if (suivis_[i] == elements[j].get()) {
+        ++i;
+        ++j;
+      } else {
+        retires.push_back(suivis_[i++]);
       }
-      std::sort(noms.begin(), noms.end());
-      noms.erase(std::unique(noms.begin(), noms.end()), noms.end());
-      for (const std::string& nom : noms) parNom_[nom].push_back(element.get());
     }
+    retires.insert(retires.end(), suivis_.begin() + static_cast<std::ptrdiff_t>(i), suivis_.end());
+    // An element said removed that comes back further on means the list was reordered.
+    for (std::size_t k = j; k < elements.size(); ++k) {
+      if (cles_.contains(elements[k].get())) {
+        indexer(elements);
+        return;
+      }
+    }
+    for (Element* element : retires) retirer(element);
+    for (std::size_t k = j; k < elements.size(); ++k) ajouter(elements[k].get());
   }
 
   const std::vector<Element*>& candidats(std::string_view nom,
@@ -58,7 +72,36 @@ class IndexNoms {
     return texte;
   }
 
+  void ajouter(Element* element) {
+    std::vector<std::string> noms;
+    const auto retenir = [&](const std::optional<GroupeNominal>& groupe) {
+      if (groupe) noms.push_back(cle(groupe->nom, groupe->epithete));
+    };
+    retenir(element->intitule);
+    retenir(element->intituleS);
+    retenir(element->intituleP);
+    if (element->synonymes) {
+      for (const GroupeNominal& synonyme : *element->synonymes)
+        noms.push_back(cle(synonyme.nom, synonyme.epithete));
+    }
+    std::sort(noms.begin(), noms.end());
+    noms.erase(std::unique(noms.begin(), noms.end()), noms.end());
+    for (const std::string& nom : noms) parNom_[nom].push_back(element);
+    cles_[element] = std::move(noms);
+    suivis_.push_back(element);
+  }
+
+  void retirer(Element* element) {
+    const auto cles = cles_.find(element);
+    if (cles == cles_.end()) return;
+    for (const std::string& nom : cles->second) std::erase(parNom_[nom], element);
+    cles_.erase(cles);
+    std::erase(suivis_, element);
+  }
+
   std::unordered_map<std::string, std::vector<Element*>> parNom_;
+  std::unordered_map<const Element*, std::vector<std::string>> cles_;  // the keys each element is under
+  std::vector<Element*> suivis_;                                       // the list as last seen
 };
 
 }  // namespace grivon

@@ -384,9 +384,10 @@ TEST_F(Recherche, EpitheteEtSynonymes) {
   // Found once, however many of its synonyms match.
   cleRouge.synonymes = std::vector<GroupeNominal>{groupe(std::nullopt, "clé"), groupe(std::nullopt, "clé"),
                                                   groupe(std::nullopt, "sésame")};
-  ++p.jeu.versionObjets;  // names given by hand are read again with a new version of the list
-  EXPECT_EQ(objetsTrouves(groupe("la ", "clé"), false), std::vector<Objet*>{&cleRouge});
-  EXPECT_EQ(objetsTrouves(groupe("le ", "sésame"), false), std::vector<Objet*>{&cleRouge});
+  // Names do not change during a game: names given by hand are seen by a new view of it.
+  ElementsJeuUtils vue(p.jeu);
+  EXPECT_EQ(vue.trouverObjet(groupe("la ", "clé"), false, Nombre::s), std::vector<Objet*>{&cleRouge});
+  EXPECT_EQ(vue.trouverObjet(groupe("le ", "sésame"), false, Nombre::s), std::vector<Objet*>{&cleRouge});
 }
 
 TEST_F(Recherche, FormeSelonLeNombre) {
@@ -557,6 +558,7 @@ TEST_F(Contenu, ExemplaireDejaContenu) {
   Objet& troisieme = p.ajouterObjet("la ", "carte", "cartes", &ClassesRacines::Objet, Genre::f);
   troisieme.idOriginal = carte.id;
   PetitJeu::placer(autreCarte, PrepositionSpatiale::sur, boite);
+  p.jeu.contenus.invalider();  // a position set by hand
   EXPECT_EQ(p.eju.getExemplaireDejaContenu(troisieme, PrepositionSpatiale::sur, &boite), &autreCarte);
 }
 

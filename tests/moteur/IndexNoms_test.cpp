@@ -58,3 +58,39 @@ TEST(IndexNoms, FormesEtSynonymesSansCasseDansLOrdreDuJeu) {
 
 }  // namespace
 }  // namespace grivon
+
+namespace grivon {
+namespace {
+
+// Following the game's list of objects as exemplars are added at its end and emptied stacks leave it
+// gives the same lists as indexing it again.
+TEST(IndexNoms, SuitLaListeCommeUnIndexNeuf) {
+  essai::PetitJeu p;
+  for (const char* nom : {"pomme", "poire", "pomme", "noix", "pomme"}) p.ajouterObjet("la ", nom, "fruits");
+  IndexNoms<Objet> suivi;
+  suivi.indexer(p.jeu.objets);
+  const std::optional<std::string> sansEpithete;
+  const auto verifier = [&] {
+    IndexNoms<Objet> neuf;
+    neuf.indexer(p.jeu.objets);
+    for (const char* nom : {"pomme", "poire", "noix", "fruits", "joueur"}) {
+      SCOPED_TRACE(nom);
+      EXPECT_EQ(ids(suivi.candidats(nom, sansEpithete)), ids(neuf.candidats(nom, sansEpithete)));
+    }
+  };
+  p.jeu.objets.erase(p.jeu.objets.begin() + 3);  // the second apple leaves
+  p.ajouterObjet("la ", "pomme", "fruits");      // an exemplar comes
+  suivi.suivre(p.jeu.objets);
+  verifier();
+  p.jeu.objets.erase(p.jeu.objets.begin() + 1);
+  p.jeu.objets.erase(p.jeu.objets.begin() + 4);
+  suivi.suivre(p.jeu.objets);
+  verifier();
+  // Reordered: indexed again.
+  std::swap(p.jeu.objets[0], p.jeu.objets[2]);
+  suivi.suivre(p.jeu.objets);
+  verifier();
+}
+
+}  // namespace
+}  // namespace grivon
