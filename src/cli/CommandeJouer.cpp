@@ -162,10 +162,7 @@ class AffichageTranscription {
 class PartieTerminal {
  public:
   PartieTerminal(Jeu& jeu, bool verbeux, bool entreeTerminal, bool sortieTerminal)
-      : lecteur_(verbeux),
-        lecture_(entreeTerminal),
-        affichage_(sortieTerminal),
-        entreeTerminal_(entreeTerminal) {
+      : lecteur_(verbeux), lecture_(entreeTerminal), affichage_(sortieTerminal), entreeTerminal_(entreeTerminal) {
     lecteur_.changerJeu(&jeu);
     suite();
   }

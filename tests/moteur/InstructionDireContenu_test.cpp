@@ -111,8 +111,8 @@ TEST(ListerContenu, Retrait) {
 
 TEST(DecrireContenu, ObjetsSansApercu) {
   verifier({
-      {"La table est un support dans la grotte.\nLe vase est un objet sur la table.\n",
-       "[décrire objets ici]", "", "{U}Vous voyez une table.{U}Sur la table il y a un vase.{N}"},
+      {"La table est un support dans la grotte.\nLe vase est un objet sur la table.\n", "[décrire objets ici]",
+       "", "{U}Vous voyez une table.{U}Sur la table il y a un vase.{N}"},
       {"La table est un support dans la grotte.\n", "[décrire objets ici]", "",
        "{U}Vous voyez une table.{U}Il n'y a rien de particulier sur la table.{N}"},
       {"La pierre est un objet dans la grotte.\nLe bâton est un objet dans la grotte.\n"
@@ -120,8 +120,7 @@ TEST(DecrireContenu, ObjetsSansApercu) {
        "[décrire objets ici]", "", "{U}Vous voyez une pierre, un bâton et une corde.{N}"},
       {"La pierre est un objet dans la grotte.\nLe bâton est un objet dans la grotte.\n",
        "[décrire objets ici]", "", "{U}Vous voyez une pierre et un bâton.{N}"},
-      {"La pierre est un objet dans la grotte.\n", "[décrire objets ici]", "",
-       "{U}Vous voyez une pierre.{N}"},
+      {"La pierre est un objet dans la grotte.\n", "[décrire objets ici]", "", "{U}Vous voyez une pierre.{N}"},
       {"Le coffre est un contenant ouvert dans la grotte.\nLa clé est un objet dans le coffre.\n",
        "[décrire objets dans ceci]", "coffre", "{U}Vous voyez une clé.{N}"},
       // The player's own things are named without "Vous voyez".
