@@ -1,6 +1,5 @@
 #include "cli/CommandeAnalyser.hpp"
 
-#include <iomanip>
 #include <iostream>
 #include <string>
 
@@ -69,8 +68,9 @@ int commandeAnalyser(std::span<const std::string_view> arguments, const char* ar
   const ResultatCompilation resultat =
       Compilateur::analyserScenario(*scenario, verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
   if (json) {
-    // Streamed as it is written: the document is not copied into one more string first.
-    std::cout << std::setw(2) << resultatCompilationVersJson(resultat) << '\n';
+    // Written one element at a time: the world is never held as one JSON tree.
+    ecrireResultatCompilationJson(std::cout, resultat);
+    std::cout << '\n';
   } else {
     for (const std::string& erreur : resultat.erreurs) {
       std::cout << erreur << '\n';

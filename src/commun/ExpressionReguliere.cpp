@@ -388,24 +388,24 @@ std::vector<ResultatRegex> ExpressionReguliere::toutes(std::string_view sujet) c
 std::string ExpressionReguliere::remplacer(std::string_view sujet, std::string_view remplacement) const {
   const std::u16string sujet16 = utf8::versUtf16(sujet);
   const std::u16string modele = utf8::versUtf16(remplacement);
-  std::vector<ResultatRegex16> correspondances;
-  if (impl_->options.global) {
-    correspondances = impl_->toutes16(sujet16);
-  } else if (const pcre2_match_data_16* donnees = impl_->chercher(sujet16, 0, false)) {
-    correspondances.push_back(impl_->resultat16(donnees, sujet16));
-  }
-  if (correspondances.empty()) {
-    return std::string(sujet);
-  }
+  // Each match is replaced as soon as it is found: a global replacement over a whole scenario holds
+  // one match at a time, not all of them with their groups.
   std::u16string sortie;
   std::size_t suite = 0;
-  for (const ResultatRegex16& r : correspondances) {
-    if (r.debut < suite) {
-      continue;
-    }
+  bool trouve = false;
+  std::size_t depuis = 0;
+  while (const pcre2_match_data_16* donnees = impl_->chercher(sujet16, depuis, false)) {
+    const ResultatRegex16 r = impl_->resultat16(donnees, sujet16);
+    if (!trouve) sortie.reserve(sujet16.size());
+    trouve = true;
     sortie.append(sujet16, suite, r.debut - suite);
     sortie += ecma::substituer(modele, {sujet16, r.debut, r.fin, &r.groupes, &impl_->traduction.noms});
     suite = r.fin;
+    if (!impl_->options.global) break;
+    depuis = r.fin == r.debut ? r.fin + 1 : r.fin;
+  }
+  if (!trouve) {
+    return std::string(sujet);
   }
   sortie.append(sujet16, std::min(suite, sujet16.size()));
   return utf8::depuisUtf16(sortie);

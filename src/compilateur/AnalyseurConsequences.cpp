@@ -112,6 +112,72 @@ std::string nettoyerMorceau(std::string_view brut) {
   return morceau;
 }
 
+// The blanks at both ends of a view, as utf8::rogner finds them, without copying the text: only the
+// characters removed are decoded.
+std::string_view rognerVue(std::string_view texte) {
+  while (!texte.empty()) {
+    std::size_t fin = 0;
+    if (!utf8::estBlanc(utf8::lireCaractere(texte, fin))) break;
+    texte.remove_prefix(fin);
+  }
+  while (!texte.empty()) {
+    std::size_t debut = texte.size() - 1;
+    while (debut > 0 && (static_cast<unsigned char>(texte[debut]) & 0xC0) == 0x80) --debut;
+    std::size_t suivant = debut;
+    if (!utf8::estBlanc(utf8::lireCaractere(texte, suivant))) break;
+    texte.remove_suffix(texte.size() - debut);
+  }
+  return texte;
+}
+
+bool contientFinDeLigne(std::string_view texte) {
+  return texte.find_first_of("\r\n") != std::string_view::npos ||
+         texte.find("\u2028") != std::string_view::npos || texte.find("\u2029") != std::string_view::npos;
+}
+
+bool egalSansCasse(std::string_view texte, std::size_t position, std::string_view mot) {
+  if (texte.size() < position + mot.size()) return false;
+  for (std::size_t i = 0; i < mot.size(); ++i) {
+    const char c = texte[position + i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != mot[i]) return false;
+  }
+  return true;
+}
+
+// The head of a conditional at the start of a cleaned piece, found as xSeparerSiConditionConsequences
+// finds it but without reading the rest of the piece: the condition, the separator and where the
+// consequence begins. The caller makes sure that the piece has no line break, which the pattern's "."
+// would not cross.
+struct TeteSi {
+  std::string condition;
+  std::string separateur;
+  std::size_t suite = 0;
+};
+
+std::optional<TeteSi> lireTeteSi(std::string_view morceau) {
+  if (!egalSansCasse(morceau, 0, "si ")) return std::nullopt;
+  // The condition holds at least one character; the first separator that leaves a consequence wins.
+  for (std::size_t fin = 4; fin < morceau.size(); ++fin) {
+    for (const std::size_t espace : {std::size_t{1}, std::size_t{0}}) {
+      const std::size_t position = fin + espace;
+      if (espace == 1 && morceau[fin] != ' ') continue;
+      std::size_t longueur = 0;
+      if (position < morceau.size() && (morceau[position] == ':' || morceau[position] == ',')) {
+        longueur = 1;
+      } else if (egalSansCasse(morceau, position, "alors")) {
+        longueur = 5;
+      }
+      if (longueur == 0) continue;
+      std::size_t suite = position + longueur;
+      if (suite < morceau.size() && morceau[suite] == ' ' && suite + 1 < morceau.size()) ++suite;
+      if (suite >= morceau.size()) continue;
+      return TeteSi{std::string(morceau.substr(3, fin - 3)), std::string(morceau.substr(position, longueur)),
+                    suite};
+    }
+  }
+  return std::nullopt;
+}
+
 // A quoted complement gets its line breaks, semicolons and commas back; elsewhere a line break is a
 // space, and the commas and semicolons of a quoted text inside the complement are put back too.
 void restaurerComplement(ElementsPhrase& elements) {
@@ -123,6 +189,14 @@ void restaurerComplement(ElementsPhrase& elements) {
   texte::remplacerTout(complement, ExprReg::caractereVirgule, ",");
 }
 
+// What is left of a piece to read: a text still to clean, or a cleaned piece from `debut` on.
+struct Reste {
+  std::string texte;
+  std::size_t debut = 0;
+  bool nettoye = false;
+  bool sansFinDeLigne = false;
+};
+
 class Decoupage {
  public:
   Decoupage(ContexteAnalyse& ctx, int ligne, const Regle* regle, const Reaction* reaction,
@@ -132,9 +206,11 @@ class Decoupage {
   std::vector<Instruction> decouper(std::string_view consequencesBrutes) {
     const std::string marque = AnalyseurConsequences::marquerFinsDeBlocs(consequencesBrutes);
     for (const std::string_view brut : texte::decouper(marque, ";")) {
-      // A piece may carry the next one with it ("sinon dire …", "si a: dire …"), which is read at once.
-      std::optional<std::string> suivant = std::string(brut);
-      while (suivant && !abandonne_) suivant = traiter(*suivant);
+      // A piece may carry the next one with it ("sinon dire …", "si a: dire …"), which is read at once:
+      // either a new text, or the rest of the same cleaned piece after the head of a "si".
+      Reste reste{std::string(brut), 0, false};
+      while (!abandonne_ && traiter(reste)) {
+      }
       if (abandonne_) break;
     }
     if (!blocs_.empty() && !abandonne_) erreur("fin si manquant (" + std::to_string(blocs_.size()) + ").");
@@ -146,21 +222,61 @@ class Decoupage {
     AnalyseurConsequences::afficherErreurBloc(message, ctx_, regle_, reaction_, element_, ligne_);
   }
 
-  // The piece that processing inserts after the current one, if any.
-  std::optional<std::string> traiter(std::string_view brut) {
-    const std::string morceau = nettoyerMorceau(brut);
-    if (morceau.empty()) return std::nullopt;
-    if (ctx_.verbeux) console::trace("separerConsequences > morceau : " + morceau);
+  // Reads the piece at the start of `reste`; true when `reste` now holds the piece that processing
+  // inserts after it.
+  bool traiter(Reste& reste) {
+    if (!reste.nettoye) {
+      reste.texte = nettoyerMorceau(reste.texte);
+      reste.debut = 0;
+      reste.nettoye = true;
+      reste.sansFinDeLigne = !contientFinDeLigne(reste.texte);
+    } else {
+      // The rest of a cleaned piece only needs what cleaning does at its ends.
+      const std::string_view vue = rognerVue(std::string_view(reste.texte).substr(reste.debut));
+      reste.debut =
+          vue.empty() ? reste.texte.size() : static_cast<std::size_t>(vue.data() - reste.texte.data());
+      reste.texte.resize(reste.debut + vue.size());
+      if (!reste.texte.empty() && reste.texte.size() > reste.debut &&
+          (reste.texte.back() == ';' || reste.texte.back() == '.')) {
+        reste.texte.pop_back();
+      }
+    }
+    const std::string_view morceau = std::string_view(reste.texte).substr(reste.debut);
+    if (morceau.empty()) return false;
+    if (ctx_.verbeux) console::trace("separerConsequences > morceau : " + std::string(morceau));
 
+    // A head of "si" is read alone: nested conditionals cost what their heads cost, not the rest of
+    // the piece at every level. No instruction's verb is "si", so none is looked for.
+    if (reste.sansFinDeLigne) {
+      if (const std::optional<TeteSi> tete = lireTeteSi(morceau)) {
+        const std::size_t suite = reste.debut + tete->suite;
+        if (!lireSi(tete->condition, tete->separateur)) return false;
+        reste.debut = suite;
+        return true;
+      }
+    }
     if (auto elements = PhraseUtils::decomposerInstruction(morceau)) {
       restaurerComplement(*elements);
       placerInstruction(std::move(*elements));
-      return std::nullopt;
+      return false;
     }
     const ExprReg& catalogue = ExprReg::catalogue();
-    if (const auto si = catalogue.xSeparerSiConditionConsequences.executer(morceau)) return lireSi(*si);
-    if (const auto sinon = catalogue.xSeparerSinonConsequences.executer(morceau))
-      return lireSinon(*sinon, morceau);
+    std::optional<std::string> suivant;
+    if (const auto si = catalogue.xSeparerSiConditionConsequences.executer(morceau)) {
+      if (!lireSi(si->texte(1), si->texte(2))) return false;
+      suivant = si->texte(3);
+    } else if (const auto sinon = catalogue.xSeparerSinonConsequences.executer(morceau)) {
+      suivant = lireSinon(*sinon, std::string(morceau));
+    } else {
+      lireAutre(std::string(morceau));
+    }
+    if (!suivant) return false;
+    reste = Reste{std::move(*suivant), 0, false};
+    return true;
+  }
+
+  // A "fin si", or a piece that is nothing the body knows.
+  void lireAutre(const std::string& morceau) {
     const std::string minuscule = utf8::minuscules(morceau);
     if (minuscule == "fin si" || minuscule == "finsi") {
       if (blocs_.empty()) {
@@ -168,10 +284,9 @@ class Decoupage {
       } else {
         blocs_.pop_back();
       }
-      return std::nullopt;
+      return;
     }
     erreur("pas compris: « " + morceau + " »");
-    return std::nullopt;
   }
 
   // Where a plain instruction goes: the pending one-instruction conditional, else the open block.
@@ -223,13 +338,12 @@ class Decoupage {
     return {&resultat_, 0};
   }
 
-  std::optional<std::string> lireSi(const ResultatRegex& si) {
-    const std::string texteCondition = si.texte(1);
+  // Opens the conditional; false when the body is given up.
+  bool lireSi(const std::string& texteCondition, const std::string& separateur) {
     std::optional<ConditionMulti> condition = AnalyseurCondition::getConditionMulti(texteCondition);
     if (!condition || condition->nbErreurs > 0) {
       AnalyseurUtils::ajouterErreur(ctx_, ligne_, "condition : " + texteCondition);
     }
-    const std::string separateur = si.texte(2);
     const bool ouvreUnBloc = separateur == ":" || separateur == "alors";
 
     Destination destination = destinationConditionnelle();
@@ -239,7 +353,7 @@ class Decoupage {
       erreur("trop de si imbriqués (" + std::to_string(AnalyseurConsequences::PROFONDEUR_MAX_BLOCS) +
              " au plus).");
       abandonne_ = true;
-      return std::nullopt;
+      return false;
     }
     Liste* siVerifiee = nullptr;
     Liste* siPasVerifiee = nullptr;
@@ -255,7 +369,7 @@ class Decoupage {
     } else {
       cibleRapide_ = Destination{siVerifiee, profondeur};
     }
-    return si.texte(3);
+    return true;
   }
 
   std::optional<std::string> lireSinon(const ResultatRegex& sinon, const std::string& morceau) {

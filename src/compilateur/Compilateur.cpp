@@ -25,10 +25,6 @@ namespace {
 struct MotifsPreparation {
   // A section line loses its indentation and ends with exactly one period.
   ExpressionReguliere ligneSection{R"(^[ \t]*((?:partie|chapitre|scène) .*?)\.?$)", "gim"};
-  // A comment line (spaces, then "--") becomes a single space; its line break stays.
-  ExpressionReguliere ligneCommentaire{R"(^ *--.*$)", "gm"};
-  ExpressionReguliere retourLigne{R"(\r\n|\r|\n)", "g"};
-  ExpressionReguliere espaces{R"( +)", "g"};
   // Three periods become an ellipsis, unless they open ":.".
   ExpressionReguliere troisPoints{R"(\.\.\.(?!:\.))", "g"};
 
@@ -287,24 +283,44 @@ void ajouterElementsGeneriques(ContexteAnalyse& ctx) {
   ElementGeneriqueUtils::stocker(ctx, elementGenerique("le ", "site", "web", "special", Genre::m));
 }
 
-}  // namespace
-
-std::string Compilateur::preparerCode(std::string_view code) {
-  const auto& motifs = MotifsPreparation::instance();
-  std::string prepare = motifs.ligneSection.remplacer(code, "$1.");
-  prepare = motifs.ligneCommentaire.remplacer(prepare, " ");
-  prepare = motifs.retourLigne.remplacer(prepare, ExprReg::caractereRetourLigne);
-  prepare = motifs.espaces.remplacer(prepare, " ");
-  return utf8::rogner(prepare);
+// Where the line that starts at `debut` ends: at a line break, at U+2028 or U+2029 (which end a line
+// for the patterns' "^", "$" and "."), or at the end of the text.
+std::size_t finDeLigne(std::string_view code, std::size_t debut) {
+  for (std::size_t i = debut; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '\n' || c == '\r') return i;
+    if (c == '\xE2' && i + 2 < code.size() && code[i + 1] == '\x80' &&
+        (code[i + 2] == '\xA8' || code[i + 2] == '\xA9')) {
+      return i;
+    }
+  }
+  return code.size();
 }
 
-std::vector<Phrase> Compilateur::convertirCodeSourceEnPhrases(std::string_view code) {
-  return Decoupeur().decouper(preparerCode(code));
+// utf8::rogner without a copy of the text.
+void rognerSurPlace(std::string& texte) {
+  std::size_t fin = texte.size();
+  while (fin > 0) {
+    std::size_t debut = fin - 1;
+    while (debut > 0 && (static_cast<unsigned char>(texte[debut]) & 0xC0) == 0x80) --debut;
+    std::size_t suivant = debut;
+    if (!utf8::estBlanc(utf8::lireCaractere(texte, suivant))) break;
+    fin = debut;
+  }
+  texte.resize(fin);
+  std::size_t debut = 0;
+  while (debut < texte.size()) {
+    std::size_t suivant = debut;
+    if (!utf8::estBlanc(utf8::lireCaractere(texte, suivant))) break;
+    debut = suivant;
+  }
+  texte.erase(0, debut);
 }
 
-void Compilateur::analyserCode(std::string_view code, ContexteAnalyse& ctx) {
+// The sentences of a text, with the error of a quote left open.
+std::vector<Phrase> decouperCode(std::string_view code, ContexteAnalyse& ctx) {
   Decoupeur decoupeur;
-  std::vector<Phrase> phrases = decoupeur.decouper(preparerCode(code));
+  std::vector<Phrase> phrases = decoupeur.decouper(Compilateur::preparerCode(code));
   if (const int ligne = decoupeur.ligneGuillemetOuvert(); ligne > 0) {
     AnalyseurUtils::ajouterErreur(
         ctx, ligne, "guillemet ouvert mais jamais fermé : la suite du texte n’est pas analysée.");
@@ -321,6 +337,59 @@ void Compilateur::analyserCode(std::string_view code, ContexteAnalyse& ctx) {
         "la balise « " + inconnue.balise +
             " » n’est pas connue : le texte qui la suit, jusqu’à la balise suivante, ne sera pas affiché.");
   }
+  return phrases;
+}
+
+}  // namespace
+
+std::string Compilateur::preparerCode(std::string_view code) {
+  // Line by line rather than pattern by pattern over the whole text: the text is held twice at most
+  // (as written and as prepared), whatever its size. The patterns only ever see one line, since none
+  // of them crosses a line break.
+  const auto& motifs = MotifsPreparation::instance();
+  std::string prepare;
+  prepare.reserve(code.size() + code.size() / 8);
+  const auto ajouter = [&](std::string_view texte) {
+    // Spaces in a row become one.
+    for (const char c : texte) {
+      if (c == ' ' && !prepare.empty() && prepare.back() == ' ') continue;
+      prepare += c;
+    }
+  };
+  std::size_t debut = 0;
+  while (true) {
+    const std::size_t fin = finDeLigne(code, debut);
+    const std::string_view ligne = code.substr(debut, fin - debut);
+    const std::size_t retrait = ligne.find_first_not_of(" \t");
+    const std::size_t espaces = ligne.find_first_not_of(' ');
+    if (espaces != std::string_view::npos && ligne.substr(espaces).starts_with("--")) {
+      ajouter(" ");  // a comment line
+    } else if (retrait != std::string_view::npos &&
+               std::string_view("pPcCsS").find(ligne[retrait]) != std::string_view::npos) {
+      ajouter(motifs.ligneSection.remplacer(ligne, "$1."));  // perhaps a section title
+    } else {
+      ajouter(ligne);
+    }
+    if (fin == code.size()) break;
+    if (code[fin] == '\r' || code[fin] == '\n') {
+      prepare += ExprReg::caractereRetourLigne;
+      debut = fin + (code[fin] == '\r' && fin + 1 < code.size() && code[fin + 1] == '\n' ? 2 : 1);
+    } else {
+      // U+2028 and U+2029 end a line for the patterns but stay in the text.
+      prepare += code.substr(fin, 3);
+      debut = fin + 3;
+    }
+  }
+  rognerSurPlace(prepare);
+  return prepare;
+}
+
+std::vector<Phrase> Compilateur::convertirCodeSourceEnPhrases(std::string_view code) {
+  return Decoupeur().decouper(preparerCode(code));
+}
+
+void Compilateur::analyserCode(std::string_view code, ContexteAnalyse& ctx) {
+  std::vector<Phrase> phrases = decouperCode(code, ctx);
   AnalyseurPhrase::analyserPhrases(phrases, ctx);
 }
 
@@ -364,8 +433,22 @@ ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, boo
   if (!desactiveCommandesDeBase(scenario)) {
     lireCommandesDeBase(ctx, lecteur);
   }
-  // The leading period of the help rule closes a last sentence that the author left open.
-  analyserCode(std::string(scenario) + "\n" + regleAide(), ctx);
+  std::vector<Phrase> phrases;
+  {
+    // The leading period of the help rule closes a last sentence that the author left open. The
+    // joined text is let go once cut into sentences, before the sentences are read.
+    const std::string aide = regleAide();
+    std::string code;
+    code.reserve(scenario.size() + 1 + aide.size());
+    code.append(scenario).append("\n").append(aide);
+    phrases = decouperCode(code, ctx);
+  }
+  // Each sentence's text is let go once read: the world grows as the sentences shrink.
+  for (Phrase& phrase : phrases) {
+    AnalyseurPhrase::analyserPhrase(phrase, ctx);
+    std::vector<std::string>().swap(phrase.phrase);
+  }
+  phrases = {};
 
   ResultatCompilation resultat;
   for (const auto& [nom, type] : ctx.typesUtilisateur) {

@@ -9,6 +9,7 @@
 #include "modele/Classe.hpp"
 #include "modele/ElementJeu.hpp"
 #include "modele/Hasard.hpp"
+#include "modele/IndexContenus.hpp"
 #include "modele/ListeEtats.hpp"
 #include "modele/Regle.hpp"
 
@@ -73,6 +74,8 @@ struct Jeu {
   std::vector<std::unique_ptr<Objet>> objetsRetires;
   // Changes whenever `objets` gains or loses an object: the indexes of the objects are built again.
   int versionObjets = 0;
+  // What each place and object holds; the engine moves objects through it.
+  IndexContenus contenus;
   int nextID = 1;
   std::vector<Auditeur> auditeurs;
   std::vector<std::unique_ptr<Compteur>> compteurs;

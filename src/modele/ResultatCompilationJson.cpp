@@ -1,6 +1,10 @@
 #include "modele/ResultatCompilationJson.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "compilateur/AnalyseurCondition.hpp"
 
@@ -183,64 +187,126 @@ Json instructionsVersJson(const std::vector<Instruction>& instructions) {
   return json;
 }
 
-Json resultatCompilationVersJson(const ResultatCompilation& resultat) {
+namespace {
+
+// One member of the document. A list builds each of its items on its own, so that a writer can
+// stream a large world one element at a time.
+struct Membre {
+  std::string nom;
+  Json valeur;             // when `item` is null
+  std::size_t taille = 0;  // items of a list
+  std::function<Json(std::size_t)> item;
+};
+
+std::vector<Membre> membres(const ResultatCompilation& resultat) {
   const Monde& monde = resultat.monde;
-  Json lieux = Json::array();
-  for (const auto* lieu : monde.lieux) lieux.push_back(element(*lieu));
-  Json objets = Json::array();
-  for (const auto* objet : monde.objets) {
-    Json json = element(*objet);
-    json["categorie"] = categorie(monde, objet);
-    objets.push_back(std::move(json));
-  }
-  Json speciaux = Json::array();
+  std::vector<const ElementGenerique*> speciaux;
   for (const auto* special : monde.speciaux) {
     if (std::find(monde.objets.begin(), monde.objets.end(), special) == monde.objets.end()) {
-      speciaux.push_back(element(*special));
+      speciaux.push_back(special);
     }
   }
-  Json compteurs = Json::array();
-  for (const auto* compteur : resultat.compteurs) compteurs.push_back(element(*compteur));
-  Json types = Json::array();
-  for (const auto& classe : monde.classes) {
-    types.push_back({{"nom", classe->nom},
-                     {"intitule", classe->intitule},
-                     {"parent", classe->parent ? Json(classe->parent->nom) : Json(nullptr)},
-                     {"niveau", classe->niveau},
-                     {"etats", classe->etats}});
-  }
-  Json regles = Json::array();
-  for (const auto& regle : resultat.regles) {
-    Json evenements = Json::array();
-    for (const auto& ev : regle.evenements) evenements.push_back(evenement(ev));
-    regles.push_back({{"type", versTexte(regle.typeRegle)},
-                      {"intitule", Regle::regleIntitule(&regle)},
-                      {"evenements", evenements},
-                      {"consequencesBrutes", regle.consequencesBrutes},
-                      {"instructions", instructionsVersJson(regle.instructions)}});
-  }
-  Json actions = Json::array();
-  for (const auto& a : resultat.actions) actions.push_back(action(a));
-  Json aides = Json::array();
-  for (const auto& aide : resultat.aides)
-    aides.push_back({{"infinitif", aide.infinitif}, {"informations", aide.informations}});
   const Parametres& p = resultat.parametres;
-  return Json{{"format", "grivon-compilation"},
-              {"version", 1},
-              {"erreurs", resultat.erreurs},
-              {"avertissements", resultat.avertissements},
-              {"lieux", lieux},
-              {"objets", objets},
-              {"speciaux", speciaux},
-              {"compteurs", compteurs},
-              {"types", types},
-              {"regles", regles},
-              {"actions", actions},
-              {"aides", aides},
-              {"parametres",
-               {{"activerAffichageSorties", p.activerAffichageSorties},
-                {"activerAffichageDirectionSorties", p.activerAffichageDirectionSorties},
-                {"activerAffichageLieuxInconnus", p.activerAffichageLieuxInconnus}}}};
+  std::vector<Membre> liste;
+  liste.push_back({"format", "grivon-compilation", 0, nullptr});
+  liste.push_back({"version", 1, 0, nullptr});
+  liste.push_back({"erreurs", resultat.erreurs, 0, nullptr});
+  liste.push_back({"avertissements", resultat.avertissements, 0, nullptr});
+  liste.push_back(
+      {"lieux", nullptr, monde.lieux.size(), [&monde](std::size_t i) { return element(*monde.lieux[i]); }});
+  liste.push_back({"objets", nullptr, monde.objets.size(), [&monde](std::size_t i) {
+                     Json json = element(*monde.objets[i]);
+                     json["categorie"] = categorie(monde, monde.objets[i]);
+                     return json;
+                   }});
+  liste.push_back(
+      {"speciaux", nullptr, speciaux.size(), [speciaux](std::size_t i) { return element(*speciaux[i]); }});
+  liste.push_back({"compteurs", nullptr, resultat.compteurs.size(),
+                   [&resultat](std::size_t i) { return element(*resultat.compteurs[i]); }});
+  liste.push_back({"types", nullptr, monde.classes.size(), [&monde](std::size_t i) {
+                     const Classe& classe = *monde.classes[i];
+                     return Json{{"nom", classe.nom},
+                                 {"intitule", classe.intitule},
+                                 {"parent", classe.parent ? Json(classe.parent->nom) : Json(nullptr)},
+                                 {"niveau", classe.niveau},
+                                 {"etats", classe.etats}};
+                   }});
+  liste.push_back({"regles", nullptr, resultat.regles.size(), [&resultat](std::size_t i) {
+                     const Regle& regle = resultat.regles[i];
+                     Json evenements = Json::array();
+                     for (const auto& ev : regle.evenements) evenements.push_back(evenement(ev));
+                     return Json{{"type", versTexte(regle.typeRegle)},
+                                 {"intitule", Regle::regleIntitule(&regle)},
+                                 {"evenements", std::move(evenements)},
+                                 {"consequencesBrutes", regle.consequencesBrutes},
+                                 {"instructions", instructionsVersJson(regle.instructions)}};
+                   }});
+  liste.push_back({"actions", nullptr, resultat.actions.size(),
+                   [&resultat](std::size_t i) { return action(resultat.actions[i]); }});
+  liste.push_back({"aides", nullptr, resultat.aides.size(), [&resultat](std::size_t i) {
+                     const Aide& aide = resultat.aides[i];
+                     return Json{{"infinitif", aide.infinitif}, {"informations", aide.informations}};
+                   }});
+  liste.push_back({"parametres",
+                   {{"activerAffichageSorties", p.activerAffichageSorties},
+                    {"activerAffichageDirectionSorties", p.activerAffichageDirectionSorties},
+                    {"activerAffichageLieuxInconnus", p.activerAffichageLieuxInconnus}},
+                   0,
+                   nullptr});
+  return liste;
+}
+
+// A value printed with an indent of two, its lines after the first shifted by `decalage` spaces, as
+// it appears at that depth of the whole document.
+void ecrireValeur(std::ostream& sortie, const Json& valeur, std::size_t decalage) {
+  const std::string texte = valeur.dump(2);
+  const std::string marge = "\n" + std::string(decalage, ' ');
+  std::size_t debut = 0;
+  for (std::size_t fin = texte.find('\n'); fin != std::string::npos; fin = texte.find('\n', debut)) {
+    sortie.write(texte.data() + debut, static_cast<std::streamsize>(fin - debut));
+    sortie << marge;
+    debut = fin + 1;
+  }
+  sortie.write(texte.data() + debut, static_cast<std::streamsize>(texte.size() - debut));
+}
+
+}  // namespace
+
+Json resultatCompilationVersJson(const ResultatCompilation& resultat) {
+  Json document = Json::object();
+  for (Membre& membre : membres(resultat)) {
+    if (!membre.item) {
+      document[membre.nom] = std::move(membre.valeur);
+      continue;
+    }
+    Json liste = Json::array();
+    for (std::size_t i = 0; i < membre.taille; ++i) liste.push_back(membre.item(i));
+    document[membre.nom] = std::move(liste);
+  }
+  return document;
+}
+
+void ecrireResultatCompilationJson(std::ostream& sortie, const ResultatCompilation& resultat) {
+  // The same text as the whole document printed with an indent of two, written item by item.
+  sortie << "{";
+  bool premier = true;
+  for (const Membre& membre : membres(resultat)) {
+    sortie << (premier ? "\n  " : ",\n  ") << Json(membre.nom).dump() << ": ";
+    premier = false;
+    if (!membre.item) {
+      ecrireValeur(sortie, membre.valeur, 2);
+    } else if (membre.taille == 0) {
+      sortie << "[]";
+    } else {
+      sortie << "[";
+      for (std::size_t i = 0; i < membre.taille; ++i) {
+        sortie << (i ? ",\n    " : "\n    ");
+        ecrireValeur(sortie, membre.item(i), 4);
+      }
+      sortie << "\n  ]";
+    }
+  }
+  sortie << "\n}";
 }
 
 }  // namespace grivon

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
@@ -64,6 +65,22 @@ std::vector<Objet*> trouverParMotApresAdjectif(const std::vector<Objet*>& objets
     if (forme && epitheteComparable(forme->epithete) == cherche) trouves.push_back(objet);
   }
   return trouves;
+}
+
+// The name indexes follow the list they cover when it has changed: objects with the game's version of
+// its list, places (which never change during a game) with their number.
+void indexerNomsObjets(IndexNoms<Objet>& index, const Jeu& jeu, int& version, std::size_t& taille) {
+  if (version == jeu.versionObjets && taille == jeu.objets.size()) return;
+  index.suivre(jeu.objets);
+  version = jeu.versionObjets;
+  taille = jeu.objets.size();
+}
+
+void indexerNomsLieux(IndexNoms<Lieu>& index, const Jeu& jeu, bool& indexes, std::size_t& taille) {
+  if (indexes && taille == jeu.lieux.size()) return;
+  index.indexer(jeu.lieux);
+  indexes = true;
+  taille = jeu.lieux.size();
 }
 
 bool estLeVoisin(const Voisin& voisin, int id, EClasseRacine type) {
@@ -328,6 +345,68 @@ void ElementsJeuUtils::majPresenceDesObjets() {
   const Lieu* courant = curLieu();
   std::unordered_map<int, std::optional<int>> lieux;
   for (const auto& objet : jeu_.objets) majPresenceObjet(*objet, courant, &lieux);
+  // This walk over the whole world happens as a game starts: the indexes the turns look things up in
+  // are built with it, so that no turn pays for them.
+  indexerNomsObjets(objetsParNom_, jeu_, versionNomsObjets_, nbObjetsNommes_);
+  indexerNomsLieux(lieuxParNom_, jeu_, lieuxNommes_, nbLieuxNommes_);
+  contenuIndexe(EClasseRacine::lieu, courant ? courant->id : 0);
+}
+
+std::size_t ElementsJeuUtils::majPresenceApresDeplacementJoueur(std::optional<int> ancienLieu) {
+  const Lieu* courant = curLieu();
+  const Lieu* ancien = ancienLieu ? getLieu(*ancienLieu) : nullptr;
+  if (!ancien || !courant) {
+    majPresenceDesObjets();
+    majAdjacenceLieux();
+    return jeu_.objets.size();
+  }
+  // Only what is in, or at the exits of, the place left and the place reached can change: elsewhere
+  // an object is present exactly when it is possessed, before the move as after it.
+  std::vector<Objet*> concernes;
+  std::unordered_set<const Objet*> vus;
+  for (const Lieu* lieu : {ancien, courant}) {
+    ajouterToutLeContenu(EClasseRacine::lieu, lieu->id, concernes, vus);
+    for (const Voisin& voisin : lieu->voisins) {
+      if (voisin.type != EClasseRacine::porte && voisin.type != EClasseRacine::obstacle) continue;
+      if (Objet* barriere = getObjet(voisin.id); barriere && vus.insert(barriere).second) {
+        concernes.push_back(barriere);
+      }
+    }
+  }
+  std::unordered_map<int, std::optional<int>> lieux;
+  for (Objet* objet : concernes) majPresenceObjet(*objet, courant, &lieux);
+  // Likewise only the two places and their neighbours can change adjacency.
+  for (const Lieu* lieu : {ancien, courant}) {
+    majAdjacenceLieu(*getLieu(lieu->id), courant);
+    for (const Voisin& voisin : lieu->voisins) {
+      if (voisin.type != EClasseRacine::lieu) continue;
+      if (Lieu* proche = getLieu(voisin.id)) majAdjacenceLieu(*proche, courant);
+    }
+  }
+  return concernes.size();
+}
+
+void ElementsJeuUtils::majPresenceDuContenu(const Objet& objet) {
+  std::vector<Objet*> contenu;
+  std::unordered_set<const Objet*> vus{&objet};
+  ajouterToutLeContenu(EClasseRacine::objet, objet.id, contenu, vus);
+  const Lieu* courant = curLieu();
+  std::unordered_map<int, std::optional<int>> lieux;
+  for (Objet* contenuObjet : contenu) majPresenceObjet(*contenuObjet, courant, &lieux);
+}
+
+void ElementsJeuUtils::ajouterToutLeContenu(EClasseRacine type, int id, std::vector<Objet*>& contenu,
+                                            std::unordered_set<const Objet*>& vus) const {
+  const std::size_t debut = contenu.size();
+  for (Objet* objet : contenuIndexe(type, id)) {
+    if (vus.insert(objet).second) contenu.push_back(objet);
+  }
+  // Breadth first: a deep nesting needs no deep stack.
+  for (std::size_t i = debut; i < contenu.size(); ++i) {
+    for (Objet* objet : contenuIndexe(EClasseRacine::objet, contenu[i]->id)) {
+      if (vus.insert(objet).second) contenu.push_back(objet);
+    }
+  }
 }
 
 void ElementsJeuUtils::majPresenceObjet(Objet& objet) {
@@ -419,10 +498,11 @@ const Localisation* ElementsJeuUtils::trouverLocalisation(const GroupeNominal& g
 
 std::vector<Objet*> ElementsJeuUtils::trouverObjet(const GroupeNominal& groupeNominal,
                                                    bool prioriteObjetsPresents, Nombre nombre) {
+  indexerNomsObjets(objetsParNom_, jeu_, versionNomsObjets_, nbObjetsNommes_);
   std::vector<Objet*> presents;
   std::vector<Objet*> absents;
-  for (const auto& objet : jeu_.objets) {
-    (possede(*objet, jeu_.etats.presentID) ? presents : absents).push_back(objet.get());
+  for (Objet* objet : objetsParNom_.candidats(groupeNominal.nom, groupeNominal.epithete)) {
+    (possede(*objet, jeu_.etats.presentID) ? presents : absents).push_back(objet);
   }
   std::vector<Objet*> trouves =
       suiteTrouverObjet(presents, groupeNominal.nom, groupeNominal.epithete, nombre);
@@ -432,6 +512,13 @@ std::vector<Objet*> ElementsJeuUtils::trouverObjet(const GroupeNominal& groupeNo
     trouves.insert(trouves.end(), autres.begin(), autres.end());
   }
   if (trouves.empty() && !epitheteComparable(groupeNominal.epithete)) {
+    // The index knows objects by their noun, not by the word after an adjective: this last resort,
+    // taken only when nothing else matched, looks at every object.
+    presents.clear();
+    absents.clear();
+    for (const auto& objet : jeu_.objets) {
+      (possede(*objet, jeu_.etats.presentID) ? presents : absents).push_back(objet.get());
+    }
     trouves = trouverParMotApresAdjectif(presents, groupeNominal.nom, nombre);
     if (trouves.empty() || !prioriteObjetsPresents) {
       const std::vector<Objet*> autres = trouverParMotApresAdjectif(absents, groupeNominal.nom, nombre);
@@ -460,11 +547,12 @@ std::vector<Objet*> ElementsJeuUtils::suiteTrouverObjet(const std::vector<Objet*
 std::vector<Lieu*> ElementsJeuUtils::trouverLieu(const GroupeNominal& groupeNominal,
                                                  bool prioriteLieuxProches) {
   const Lieu* courant = curLieu();
+  indexerNomsLieux(lieuxParNom_, jeu_, lieuxNommes_, nbLieuxNommes_);
   std::vector<Lieu*> proches;
   std::vector<Lieu*> autres;
-  for (const auto& lieu : jeu_.lieux) {
-    const bool proche = lieu.get() == courant || possede(*lieu, jeu_.etats.adjacentID);
-    (proche ? proches : autres).push_back(lieu.get());
+  for (Lieu* lieu : lieuxParNom_.candidats(groupeNominal.nom, groupeNominal.epithete)) {
+    const bool proche = lieu == courant || possede(*lieu, jeu_.etats.adjacentID);
+    (proche ? proches : autres).push_back(lieu);
   }
   std::vector<Lieu*> trouves = suiteTrouverLieu(proches, groupeNominal.nom, groupeNominal.epithete);
   if (trouves.empty() || !prioriteLieuxProches) {
@@ -503,24 +591,22 @@ bool ElementsJeuUtils::verifierContientObjet(const ElementJeu& element) const {
   const ElementJeu* cible = &element;
   if (element.nom == versTexte(EClasseRacine::inventaire) && jeu_.joueur) cible = jeu_.joueur;
   const EClasseRacine type = dynamic_cast<const Lieu*>(cible) ? EClasseRacine::lieu : EClasseRacine::objet;
-  return std::any_of(jeu_.objets.begin(), jeu_.objets.end(), [&](const auto& objet) {
-    return objet->position && objet->position->cibleType == type && objet->position->cibleId == cible->id;
-  });
+  return !contenuIndexe(type, cible->id).empty();
 }
 
 std::vector<Objet*> ElementsJeuUtils::contenuDirect(const ElementJeu& element,
                                                     PrepositionSpatiale preposition) const {
   const bool estLieu = dynamic_cast<const Lieu*>(&element) != nullptr;
-  std::vector<Objet*> contenu;
-  for (const auto& objet : jeu_.objets) {
-    if (!objet->position || objet->position->cibleId != element.id) continue;
-    const PositionObjet& position = *objet->position;
-    // In a place everything counts; on an object only the asked preposition.
-    const bool retenu = estLieu ? position.cibleType == EClasseRacine::lieu
-                                : position.cibleType == EClasseRacine::objet && position.pre == preposition;
-    if (retenu) contenu.push_back(objet.get());
-  }
+  // In a place everything counts; on an object only the asked preposition.
+  std::vector<Objet*> contenu =
+      contenuIndexe(estLieu ? EClasseRacine::lieu : EClasseRacine::objet, element.id);
+  if (!estLieu)
+    std::erase_if(contenu, [&](const Objet* objet) { return objet->position->pre != preposition; });
   return contenu;
+}
+
+const std::vector<Objet*>& ElementsJeuUtils::contenuIndexe(EClasseRacine type, int id) const {
+  return jeu_.contenus.contenu(jeu_.objets, jeu_.versionObjets, type, id);
 }
 
 std::optional<std::vector<Objet*>> ElementsJeuUtils::obtenirContenu(const ElementJeu* element,

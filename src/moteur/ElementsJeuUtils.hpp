@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "modele/ElementJeu.hpp"
@@ -12,6 +13,7 @@
 #include "modele/GroupeNominal.hpp"
 #include "modele/Intitule.hpp"
 #include "modele/Jeu.hpp"
+#include "moteur/IndexNoms.hpp"
 
 namespace grivon {
 
@@ -55,6 +57,11 @@ class ElementsJeuUtils {
   void majAdjacenceLieu(Lieu& lieu);
   void majPresenceDesObjets();
   void majPresenceObjet(Objet& objet);
+  // After the player went from `ancienLieu` to wherever it is now: presence and adjacency of what
+  // surrounds the two places, instead of the whole world. Returns how many objects were looked at.
+  std::size_t majPresenceApresDeplacementJoueur(std::optional<int> ancienLieu);
+  // The presence of everything an object holds, at any depth.
+  void majPresenceDuContenu(const Objet& objet);
 
   // --- Look-up by name ---
 
@@ -103,6 +110,14 @@ class ElementsJeuUtils {
   mutable std::size_t nbLieuxIndexes_ = 0;
   mutable bool lieuxIndexes_ = false;
 
+  // The places and objects by the nouns they answer to, built again as above.
+  IndexNoms<Objet> objetsParNom_;
+  int versionNomsObjets_ = -1;
+  std::size_t nbObjetsNommes_ = 0;
+  IndexNoms<Lieu> lieuxParNom_;
+  bool lieuxNommes_ = false;
+  std::size_t nbLieuxNommes_ = 0;
+
   void indexerObjets() const;
   void indexerLieux() const;
   // The place an object is in; `memoire` keeps the answers of one pass over all objects, so that the
@@ -113,6 +128,11 @@ class ElementsJeuUtils {
   void majPresenceObjet(Objet& objet, const Lieu* lieuCourant,
                         std::unordered_map<int, std::optional<int>>* lieux = nullptr);
   bool possede(const ElementJeu& element, int idEtat) const;
+  // The objects positioned directly on that place or object, whatever the preposition.
+  const std::vector<Objet*>& contenuIndexe(EClasseRacine type, int id) const;
+  // Appends what the holder holds at any depth, each object once.
+  void ajouterToutLeContenu(EClasseRacine type, int id, std::vector<Objet*>& contenu,
+                            std::unordered_set<const Objet*>& vus) const;
   std::vector<Objet*> contenuDirect(const ElementJeu& element, PrepositionSpatiale preposition) const;
   std::vector<Objet*> listerContenu(const ElementJeu& element, bool inclureCaches, bool inclureNonVisibles,
                                     bool recursif, PrepositionSpatiale preposition,

@@ -61,8 +61,8 @@ class InstructionDeplacerCopier {
   Objet* separerOuFusionner(Objet& objet, const PositionObjet& position, ElementJeu& destination,
                             int quantite);
   Objet& ajouterExemplaire(const Objet& objet, int quantite);
-  void majEtatsApresDeplacement(Objet& deplace, const ElementJeu& destination);
-  void majPresenceContenu(Objet& objet);
+  // `lieuQuitte`: where the player was, when the player is the one moved.
+  void majEtatsApresDeplacement(Objet& deplace, const ElementJeu& destination, std::optional<int> lieuQuitte);
 };
 
 }  // namespace grivon

@@ -57,16 +57,17 @@ Objet* InstructionDeplacerCopier::deplacerObjetVersDestination(Objet& objet, std
   }
 
   Objet* arrive = &objet;
+  const std::optional<int> lieuQuitte = &objet == jeu_.joueur ? eju_.getLieuObjet(&objet) : std::nullopt;
   const bool toutLeTas = deplacee == disponible;
   // An object put back where it already is stays whole: it must not be merged into itself.
   if (memePosition(objet.position, position) ||
       (toutLeTas && eju_.getExemplaireDejaContenu(objet, position.pre, &destination) == nullptr)) {
-    objet.position = position;
+    jeu_.contenus.deplacer(objet, position);
   } else {
     arrive = separerOuFusionner(objet, position, destination, deplacee);
   }
 
-  majEtatsApresDeplacement(*arrive, destination);
+  majEtatsApresDeplacement(*arrive, destination, lieuQuitte);
   ListeEtats& etats = jeu_.etats;
   // An emptied stack has left the game: only what stays in it is marked.
   if (arrive == &objet || !toutLeTas) etats.ajouterEtatIdElement(objet, etats.modifieID, true);
@@ -88,7 +89,7 @@ Objet* InstructionDeplacerCopier::separerOuFusionner(Objet& objet, const Positio
     }
   } else {
     arrive = &ajouterExemplaire(objet, quantite);
-    arrive->position = position;
+    jeu_.contenus.deplacer(*arrive, position);
   }
 
   if (arrive != &objet && quantite == disponible) {
@@ -160,10 +161,10 @@ Objet& InstructionDeplacerCopier::ajouterExemplaire(const Objet& objet, int quan
   return *jeu_.objets.back();
 }
 
-void InstructionDeplacerCopier::majEtatsApresDeplacement(Objet& deplace, const ElementJeu& destination) {
+void InstructionDeplacerCopier::majEtatsApresDeplacement(Objet& deplace, const ElementJeu& destination,
+                                                         std::optional<int> lieuQuitte) {
   if (&deplace == jeu_.joueur) {
-    eju_.majPresenceDesObjets();
-    eju_.majAdjacenceLieux();
+    eju_.majPresenceApresDeplacementJoueur(lieuQuitte);
     return;
   }
   ListeEtats& etats = jeu_.etats;
@@ -188,17 +189,8 @@ void InstructionDeplacerCopier::majEtatsApresDeplacement(Objet& deplace, const E
     etats.ajouterEtatIdElement(deplace, etats.disponibleID, true);
     eju_.majPresenceObjet(deplace);
   }
-  majPresenceContenu(deplace);
-}
-
-void InstructionDeplacerCopier::majPresenceContenu(Objet& objet) {
-  const auto majPresence = [&](PrepositionSpatiale preposition) {
-    const auto contenu = eju_.obtenirContenu(&objet, preposition);
-    if (!contenu) return;
-    for (Objet* contenuObjet : *contenu) eju_.majPresenceObjet(*contenuObjet);
-  };
-  if (ClasseUtils::heriteDe(objet.classe, "support")) majPresence(PrepositionSpatiale::sur);
-  if (ClasseUtils::heriteDe(objet.classe, "contenant")) majPresence(PrepositionSpatiale::dans);
+  // What it holds, at any depth, comes and goes with it.
+  eju_.majPresenceDuContenu(deplace);
 }
 
 }  // namespace grivon

@@ -246,6 +246,19 @@ TEST(SeparerConsequences, SiRapideNePrendQueLaPieceSuivante) {
   });
 }
 
+// The head of a "si" is read alone, the rest of its piece after it: case, spaces around the separator,
+// and the final "." that each level of a piece drops, as when every level was matched whole.
+TEST(SeparerConsequences, TeteDesSiSelonSonSeparateur) {
+  verifierArbres({
+      {"Si a vaut 0 , dire \"x\"", "si[a vaut 0]{dire \"x\"}{}"},
+      {"SI a vaut 0 alors dire \"x\"; fin si", "si[a vaut 0]{dire \"x\"}{}"},
+      {"si a vaut 0:dire \"x\"; fin si", "si[a vaut 0]{dire \"x\"}{}"},
+      {"si a vaut 0 :  dire \"x\"; fin si", "si[a vaut 0]{dire \"x\"}{}"},
+      {"si a vaut 1: si b vaut 2: si c vaut 3, dire \"x\"...; fin si; fin si",
+       "si[a vaut 1]{si[b vaut 2]{si[c vaut 3]{dire \"x\"}{}}{}}{}"},
+  });
+}
+
 // ---- Errors, with every prefix
 
 struct CasErreur {
@@ -261,6 +274,15 @@ void verifierErreurs(const std::vector<CasErreur>& table) {
     EXPECT_EQ(decoupe.erreurs, erreurs);
     EXPECT_EQ(decrire(decoupe.instructions), arbre);
   }
+}
+
+TEST(SeparerConsequences, TeteDeSiIncomplete) {
+  verifierErreurs({
+      // Nothing after the separator: no conditional.
+      {"si a vaut 0:", "", {"00012 : conséquence : pas compris: « si a vaut 0: »"}},
+      // A line break, which the pattern's "." does not cross, is read as before.
+      {"si a vaut 0:\ndire \"x\"", "", {"00012 : conséquence : pas compris: « si a vaut 0:\ndire \"x\" »"}},
+  });
 }
 
 TEST(SeparerConsequences, ErreursDeBlocs) {

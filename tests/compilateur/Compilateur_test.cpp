@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "commun/ExpressionReguliere.hpp"
+#include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/ExprReg.hpp"
 
@@ -18,6 +20,37 @@ const std::string fine = "\u202F";
 const std::string erreurBibliothequeAbsente =
     "Le fichier « assets/modeles/commandes.gvn » n’a pas été trouvé. C’est le fichier qui contient les "
     "commandes de bases.";
+
+// The preparation as four patterns over the whole text, which the line-by-line preparation must match.
+std::string preparerParMotifs(std::string_view code) {
+  static const ExpressionReguliere ligneSection(R"(^[ \t]*((?:partie|chapitre|scène) .*?)\.?$)", "gim");
+  static const ExpressionReguliere ligneCommentaire(R"(^ *--.*$)", "gm");
+  static const ExpressionReguliere retourLigne(R"(\r\n|\r|\n)", "g");
+  static const ExpressionReguliere espaces(R"( +)", "g");
+  std::string prepare = ligneSection.remplacer(code, "$1.");
+  prepare = ligneCommentaire.remplacer(prepare, " ");
+  prepare = retourLigne.remplacer(prepare, ExprReg::caractereRetourLigne);
+  prepare = espaces.remplacer(prepare, " ");
+  return utf8::rogner(prepare);
+}
+
+TEST(Compilateur, PreparerLigneParLigneCommeLesMotifsSurToutLeTexte) {
+  const std::vector<std::string> cas{
+      "",
+      "  Partie un\t\nLe salon est un lieu.",
+      "a\r\nb\rc\nd\n\r\n\r",
+      "   -- commentaire\nLe   salon   est un lieu.   ",
+      "x -- pas un commentaire\n\t-- pas un commentaire non plus",
+      "a\u2028  -- c\u2029scène 2\u2028b",
+      "scène 2.\nChapitre 3..\npartiel x\nPARTIE  deux .\n  SCÈNE finale",
+      "\u00a0 le   hall \u00a0\n\n",
+      "Le salon est un lieu.\r\n-- fin\r\n  chapitre\r\n",
+  };
+  for (const std::string& code : cas) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(Compilateur::preparerCode(code), preparerParMotifs(code));
+  }
+}
 
 // A host without resources: the base library is missing.
 const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };

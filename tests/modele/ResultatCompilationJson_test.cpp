@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "CompilationJson.hpp"
 
 namespace grivon {
@@ -93,6 +96,34 @@ TEST(ResultatCompilationJson, MondeDeQuelquesPieces) {
   std::vector<std::string> speciaux;
   for (const Json& special : json.at("speciaux")) speciaux.push_back(special.at("nom"));
   EXPECT_EQ(speciaux, (std::vector<std::string>{"inventaire", "jeu", "licence", "site"}));
+}
+
+}  // namespace
+}  // namespace grivon
+
+namespace grivon {
+namespace {
+
+// Written element by element, the document is the very text of the whole tree printed with an indent
+// of two: for a nearly empty world (empty lists), and for one with places, objects, a counter, an
+// action, rules, quoted texts with escapes and an error.
+TEST(ResultatCompilationJson, EcritParElementCommeLeDocumentEntier) {
+  const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
+  for (const std::string& scenario :
+       {std::string("Désactiver les commandes de base.\n"),
+        std::string(
+            "Désactiver les commandes de base.\nLe hall est un lieu.\nLa porte est une porte au nord du "
+            "hall.\n"
+            "Le coffre est un contenant dans le hall.\nLa clé est un objet dans le coffre.\n"
+            "La bourse est un compteur initialisé à 3.\n"
+            "sauter est une action.\nexécuter sauter: si la clé est visible: dire \"«\u00a0oui\u00a0»\\n\"; "
+            "fin si.\navant sauter: dire \"x\".\nAprès sauter: fin si.\n")}) {
+    SCOPED_TRACE(scenario);
+    const ResultatCompilation resultat = Compilateur::analyserScenario(scenario, false, sansRessources);
+    std::ostringstream ecrit;
+    ecrireResultatCompilationJson(ecrit, resultat);
+    EXPECT_EQ(ecrit.str(), resultatCompilationVersJson(resultat).dump(2));
+  }
 }
 
 }  // namespace

@@ -221,6 +221,78 @@ TEST_F(Voisinage, PresenceDesObjets) {
   EXPECT_TRUE(p.a(pomme, "présent"));
 }
 
+// A corridor of rooms, each behind a door, each with an open box holding a pebble; the player carries
+// a bag holding a coin. Moving the player updates what surrounds the two rooms only, and leaves the
+// states exactly as a walk over the whole world gives them.
+TEST(ElementsJeuUtils, DeplacerLeJoueurNeRevoitQueLesDeuxLieux) {
+  constexpr int PIECES = 40;
+  PetitJeu p;
+  std::vector<Lieu*> pieces{p.salon};
+  for (int k = 1; k < PIECES; ++k) pieces.push_back(&p.ajouterLieu("la ", "pièce " + std::to_string(k)));
+  for (int k = 0; k < PIECES; ++k) {
+    Objet& boite = p.ajouterObjet("la ", "boîte", "boîtes", &ClassesRacines::Contenant);
+    Objet& caillou = p.ajouterObjet("le ", "caillou", "cailloux");
+    PetitJeu::placer(boite, PrepositionSpatiale::dans, *pieces[k]);
+    PetitJeu::placer(caillou, PrepositionSpatiale::dans, boite);
+    if (k + 1 < PIECES) {
+      Objet& porte = p.ajouterObjet("la ", "porte", "portes", &ClassesRacines::Porte);
+      PetitJeu::relier(*pieces[k], ELocalisation::nord, *pieces[k + 1], EClasseRacine::lieu);
+      PetitJeu::relier(*pieces[k], ELocalisation::nord, porte, EClasseRacine::porte);
+      PetitJeu::relier(*pieces[k + 1], ELocalisation::sud, *pieces[k], EClasseRacine::lieu);
+      PetitJeu::relier(*pieces[k + 1], ELocalisation::sud, porte, EClasseRacine::porte);
+    }
+  }
+  Objet& sac = p.ajouterObjet("le ", "sac", "sacs", &ClassesRacines::Contenant);
+  Objet& piece = p.ajouterObjet("la ", "pièce d’or", "pièces d’or");
+  PetitJeu::placer(sac, PrepositionSpatiale::dans, *p.joueur);
+  PetitJeu::placer(piece, PrepositionSpatiale::dans, sac);
+  p.ajouter(sac, {"possédé"}, true);
+  p.eju.majPresenceDesObjets();
+  p.eju.majAdjacenceLieux();
+
+  const auto etats = [&] {
+    std::vector<std::vector<int>> tous;
+    for (const auto& lieu : p.jeu.lieux) tous.push_back(lieu->etats);
+    for (const auto& objet : p.jeu.objets) tous.push_back(objet->etats);
+    return tous;
+  };
+  for (const int k : {1, 2, 3, 2, 10, 39, 0}) {
+    SCOPED_TRACE(k);
+    const std::optional<int> quitte = p.eju.getLieuObjet(p.joueur);
+    p.jeu.contenus.deplacer(*p.joueur,
+                            PositionObjet{PrepositionSpatiale::dans, EClasseRacine::lieu, pieces[k]->id});
+    const std::size_t vus = p.eju.majPresenceApresDeplacementJoueur(quitte);
+    // Two rooms, each with its box, its pebble and up to two doors, and the player with what it carries.
+    EXPECT_LE(vus, 2u * 4u + 3u);
+    EXPECT_TRUE(p.a(piece, "présent"));
+    EXPECT_TRUE(p.a(*pieces[k], "visité"));
+    const auto apres = etats();
+    p.eju.majPresenceDesObjets();
+    p.eju.majAdjacenceLieux();
+    EXPECT_EQ(apres, etats());
+  }
+  EXPECT_GT(p.jeu.objets.size(), 100u);
+}
+
+// A container moved away takes the presence of everything in it along, however deep.
+TEST(ElementsJeuUtils, LaPresenceSuitToutLeContenu) {
+  PetitJeu p;
+  Lieu& cave = p.ajouterLieu("la ", "cave");
+  Objet& malle = p.ajouterObjet("la ", "malle", "malles", &ClassesRacines::Contenant);
+  Objet& coffret = p.ajouterObjet("le ", "coffret", "coffrets", &ClassesRacines::Contenant);
+  Objet& bague = p.ajouterObjet("la ", "bague", "bagues");
+  PetitJeu::placer(malle, PrepositionSpatiale::dans, *p.salon);
+  PetitJeu::placer(coffret, PrepositionSpatiale::dans, malle);
+  PetitJeu::placer(bague, PrepositionSpatiale::sous, coffret);
+  p.eju.majPresenceDesObjets();
+  ASSERT_TRUE(p.a(bague, "présent"));
+  p.jeu.contenus.deplacer(malle, PositionObjet{PrepositionSpatiale::dans, EClasseRacine::lieu, cave.id});
+  p.eju.majPresenceObjet(malle);
+  p.eju.majPresenceDuContenu(malle);
+  EXPECT_FALSE(p.a(coffret, "présent"));
+  EXPECT_FALSE(p.a(bague, "présent"));
+}
+
 TEST_F(Voisinage, VoisinDansUneDirection) {
   EXPECT_EQ(p.eju.getVoisinDirectionID(Localisations::Nord, EClasseRacine::lieu), cuisine.id);
   EXPECT_EQ(p.eju.getVoisinDirectionID(ELocalisation::nord, EClasseRacine::porte), porte.id);
@@ -312,8 +384,10 @@ TEST_F(Recherche, EpitheteEtSynonymes) {
   // Found once, however many of its synonyms match.
   cleRouge.synonymes = std::vector<GroupeNominal>{groupe(std::nullopt, "clé"), groupe(std::nullopt, "clé"),
                                                   groupe(std::nullopt, "sésame")};
-  EXPECT_EQ(objetsTrouves(groupe("la ", "clé"), false), std::vector<Objet*>{&cleRouge});
-  EXPECT_EQ(objetsTrouves(groupe("le ", "sésame"), false), std::vector<Objet*>{&cleRouge});
+  // Names do not change during a game: names given by hand are seen by a new view of it.
+  ElementsJeuUtils vue(p.jeu);
+  EXPECT_EQ(vue.trouverObjet(groupe("la ", "clé"), false, Nombre::s), std::vector<Objet*>{&cleRouge});
+  EXPECT_EQ(vue.trouverObjet(groupe("le ", "sésame"), false, Nombre::s), std::vector<Objet*>{&cleRouge});
 }
 
 TEST_F(Recherche, FormeSelonLeNombre) {
@@ -342,8 +416,9 @@ TEST_F(Recherche, LieuxProchesDAbord) {
   EXPECT_EQ(p.eju.trouverLieu(groupe("la ", "cave"), true), std::vector<Lieu*>{&autreCave});
   EXPECT_EQ(p.eju.trouverLieu(groupe("la ", "cave"), false), (std::vector<Lieu*>{&autreCave, &cave}));
   EXPECT_EQ(p.eju.trouverLieu(groupe("le ", "salon"), true), std::vector<Lieu*>{p.salon});
+  // Places keep their names for the whole game: a name given by hand is seen by a new view of it.
   cave.synonymes = std::vector<GroupeNominal>{groupe("le ", "cellier")};
-  EXPECT_EQ(p.eju.trouverLieu(groupe("le ", "cellier"), true), std::vector<Lieu*>{&cave});
+  EXPECT_EQ(ElementsJeuUtils(p.jeu).trouverLieu(groupe("le ", "cellier"), true), std::vector<Lieu*>{&cave});
 }
 
 TEST_F(Recherche, CorrespondanceComplete) {
@@ -454,6 +529,7 @@ TEST_F(Contenu, ElementAbsentOuNonPrisEnCharge) {
 TEST_F(Contenu, BoucleDePositions) {
   ConsoleCapturee console;
   PetitJeu::placer(coffre, PrepositionSpatiale::dans, stylo);
+  p.jeu.contenus.invalider();  // a position set by hand
   const auto liste = p.eju.trouverContenu(&boite, true, true, true, PrepositionSpatiale::dans);
   ASSERT_TRUE(liste);
   EXPECT_EQ(noms(*liste), (std::vector<std::string>{"stylo", "coffre", "carte"}));
@@ -467,6 +543,7 @@ TEST_F(Contenu, VerifierContientObjet) {
   Objet& inventaire = p.ajouterObjet("l’", "inventaire", "inventaires", &ClassesRacines::Special);
   EXPECT_FALSE(p.eju.verifierContientObjet(inventaire));
   PetitJeu::placer(carte, PrepositionSpatiale::dans, *p.joueur);
+  p.jeu.contenus.invalider();                            // a position set by hand
   EXPECT_TRUE(p.eju.verifierContientObjet(inventaire));  // the inventory stands for the player
 }
 
@@ -481,6 +558,7 @@ TEST_F(Contenu, ExemplaireDejaContenu) {
   Objet& troisieme = p.ajouterObjet("la ", "carte", "cartes", &ClassesRacines::Objet, Genre::f);
   troisieme.idOriginal = carte.id;
   PetitJeu::placer(autreCarte, PrepositionSpatiale::sur, boite);
+  p.jeu.contenus.invalider();  // a position set by hand
   EXPECT_EQ(p.eju.getExemplaireDejaContenu(troisieme, PrepositionSpatiale::sur, &boite), &autreCarte);
 }
 
