@@ -9,7 +9,7 @@
 #include "compilateur/AnalyseurCondition.hpp"
 #include "compilateur/AnalyseurConsequences.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 

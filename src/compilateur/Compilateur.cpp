@@ -11,8 +11,8 @@
 #include "compilateur/AnalyseurPhrase.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
-#include "compilateur/ExprReg.hpp"
-#include "compilateur/StringUtils.hpp"
+#include "langue/ExprReg.hpp"
+#include "langue/StringUtils.hpp"
 #include "modele/ClasseUtils.hpp"
 
 namespace grivon {

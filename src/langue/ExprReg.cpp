@@ -1,4 +1,4 @@
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 #include <iterator>
 #include <stdexcept>

@@ -1,10 +1,11 @@
-#include "compilateur/MotUtils.hpp"
+#include "langue/MotUtils.hpp"
 
 #include <algorithm>
 #include <climits>
 #include <span>
 #include <vector>
 
+#include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
 
 namespace grivon {
@@ -203,6 +204,11 @@ int MotUtils::getQuantite(std::string_view determinant, int defaut) {
     return *quantite;
   }
   return estNombrePluriel(mot) ? valeurNumerique(mot) : 0;
+}
+
+bool MotUtils::commenceParVoyelle(std::string_view mot) {
+  static const ExpressionReguliere voyelle(R"(^(a|e|é|è|ê|i|o|u|y)(.+))", "i");
+  return voyelle.teste(mot);
 }
 
 }  // namespace grivon

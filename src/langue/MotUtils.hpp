@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "modele/Genre.hpp"
+#include "langue/Genre.hpp"
 
 namespace grivon {
 
@@ -37,6 +37,8 @@ class MotUtils {
   static Nombre getNombre(std::string_view determinant);
   // The quantity told by a determinant: -1 for an unlimited one (les, des, du…), `defaut` without one.
   static int getQuantite(std::string_view determinant, int defaut);
+  // Words whose article is elided ("l’or", "de l’écorce").
+  static bool commenceParVoyelle(std::string_view mot);
 };
 
 }  // namespace grivon

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "commun/Console.hpp"
-#include "compilateur/MotUtils.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "langue/MotUtils.hpp"
 #include "moteur/Commandeur.hpp"
 #include "moteur/Declencheur.hpp"
 #include "moteur/Instructions.hpp"

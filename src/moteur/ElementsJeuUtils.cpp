@@ -6,19 +6,13 @@
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/MotUtils.hpp"
+#include "langue/MotUtils.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "modele/EEtatsBase.hpp"
 
 namespace grivon {
 
 namespace {
-
-// Words whose article is elided ("l’or", "de l’écorce").
-bool commenceParVoyelle(std::string_view mot) {
-  static const ExpressionReguliere voyelle(R"(^(a|e|é|è|ê|i|o|u|y)(.+))", "i");
-  return voyelle.teste(mot);
-}
 
 std::string premiereLettreMajuscule(std::string_view texte) {
   std::size_t fin = 0;
@@ -89,7 +83,7 @@ std::string ElementsJeuUtils::calculerIntituleElement(const ElementJeu& element,
     std::string determinant = groupe.determinant.value_or("");
     const GroupeNominal* forme = &groupe;
     if (etats.possedeEtatElement(&element, EEtatsBase::indenombrable, *this)) {
-      determinant = commenceParVoyelle(groupe.nom) ? "de l’" : (feminin ? "de la " : "du ");
+      determinant = MotUtils::commenceParVoyelle(groupe.nom) ? "de l’" : (feminin ? "de la " : "du ");
       forme = &singulier;
     } else if (forcerNombre == Nombre::s || (forcerNombre != Nombre::p && quantite == 1)) {
       forme = &singulier;
@@ -100,7 +94,7 @@ std::string ElementsJeuUtils::calculerIntituleElement(const ElementJeu& element,
         if (indefini) {
           determinant = feminin ? "une " : "un ";
         } else {
-          determinant = commenceParVoyelle(singulier.nom) ? "l’" : (feminin ? "la " : "le ");
+          determinant = MotUtils::commenceParVoyelle(singulier.nom) ? "l’" : (feminin ? "la " : "le ");
         }
       }
     } else if (quantite == -1 || forcerNombre == Nombre::p) {
@@ -115,20 +109,6 @@ std::string ElementsJeuUtils::calculerIntituleElement(const ElementJeu& element,
     texte = assembler(determinant, forme->nom, forme->epithete);
   }
   return majuscule ? premiereLettreMajuscule(texte) : texte;
-}
-
-std::string ElementsJeuUtils::trouverDeterminantIndefini(const ElementJeu& element) {
-  const std::string& nom = element.intitule ? element.intitule->nom : element.nom;
-  switch (element.nombre.value_or(Nombre::s)) {
-    case Nombre::p:
-      return "des ";
-    case Nombre::s:
-      return element.genre == Genre::f ? "une " : "un ";
-    case Nombre::i:
-      if (commenceParVoyelle(nom) || element.genre == Genre::n) return "de l’";
-      return element.genre == Genre::f ? "de la " : "du ";
-  }
-  return "un ";
 }
 
 // --- Position and neighbourhood ---
@@ -575,16 +555,6 @@ std::unique_ptr<Objet> ElementsJeuUtils::copierObjet(const Objet& objet) {
     if (propriete.nom != "quantité") copie->proprietes.push_back(propriete);
   }
   return copie;
-}
-
-std::string ElementsJeuUtils::serialiserObjet(const Objet& objet) {
-  nlohmann::json json{{"id", objet.id}, {"nom", objet.nom}, {"etats", objet.etats}};
-  if (objet.position) {
-    json["position"] = {{"pre", std::string(PositionObjet::prepositionSpacialeToString(objet.position->pre))},
-                        {"cibleType", std::string(versTexte(objet.position->cibleType))},
-                        {"cibleId", objet.position->cibleId}};
-  }
-  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 // --- Helpers ---

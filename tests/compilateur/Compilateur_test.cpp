@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "compilateur/AnalyseurUtils.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 namespace {
