@@ -11,7 +11,7 @@ Installe (apt-get, en root ou via sudo) ce qui manque parmi les paquets
 nécessaires : compilateur, CMake, Ninja, PCRE2, nlohmann-json, zstd, libedit,
 GoogleTest, Google Benchmark, Emscripten, Node.js, cpp-httplib, Chromium, GTK 3 et
 WebKitGTK (la fenêtre), libcurl et libsodium (les mises à jour), Xvfb et minisign
-(leurs tests), etc.
+(leurs tests), verbiste (la référence des tests de conjugaison), etc.
 Si tout est déjà présent, apt n'est pas appelé.
 AIDE
 }
@@ -31,6 +31,7 @@ PAQUETS=(
   ca-certificates dpkg-dev gzip
   libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev libsodium-dev
   xvfb xauth x11-utils imagemagick minisign openssl python3 desktop-file-utils
+  verbiste
 )
 
 manquants=()

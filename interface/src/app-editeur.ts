@@ -54,6 +54,7 @@ export class AppEditeur extends LitElement {
     sectionCodeSourceVisible: { state: true },
     etatSections: { state: true },
     messages: { state: true },
+    avertissements: { state: true },
     compilation: { state: true },
     scenarioVide: { state: true },
     compilationEnCours: { state: true },
@@ -75,6 +76,8 @@ export class AppEditeur extends LitElement {
   declare sectionCodeSourceVisible: string;
   declare etatSections: EtatSections | null;
   declare messages: MessageCompilation[] | null;
+  // What compiles but is most likely a mistake: shown after the errors, it never stops the game.
+  declare avertissements: MessageCompilation[];
   declare compilation: Compilation | null;
   declare scenarioVide: boolean;
   declare compilationEnCours: boolean;
@@ -108,6 +111,7 @@ export class AppEditeur extends LitElement {
     this.sectionCodeSourceVisible = "";
     this.etatSections = null;
     this.messages = null;
+    this.avertissements = [];
     this.compilation = null;
     this.scenarioVide = false;
     this.compilationEnCours = false;
@@ -388,6 +392,7 @@ export class AppEditeur extends LitElement {
       if (this.codeSource.trim() === "") {
         this.scenarioVide = true;
         this.messages = [];
+        this.avertissements = [];
         return;
       }
       this.scenarioVide = false;
@@ -407,6 +412,7 @@ export class AppEditeur extends LitElement {
       this.compilation = compilation;
       this.information = null;
       this.messages = compilation.messages();
+      this.avertissements = compilation.avertissements();
       this.lecteur?.changerJeu(moteur, compilation);
       precedente?.delete();
       if (this.messages.length === 0) this.showTab("jeu");
@@ -781,16 +787,21 @@ export class AppEditeur extends LitElement {
             <span class="text-primary">Pssst! Il est possible de charger un exemple pour commencer. \u{1F609}</span>
           </p>`
         : this.verdict()}
-      ${this.messages && this.messages.length > 0
-        ? html`<pre class="text-danger liste-erreurs"><code>${this.messages.map((message) =>
-            message.ligne > 0
-              ? html`<a href="#" class="lien-erreur text-danger" @click=${(e: Event) => {
-                    e.preventDefault();
-                    this.allerAuMessage(message);
-                  }}>${message.texte}</a>\n`
-              : html`${message.texte}\n`,
-          )}</code></pre>`
-        : nothing}`;
+      ${this.listeMessages(this.messages, "text-danger liste-erreurs", "lien-erreur text-danger")}
+      ${this.listeMessages(this.avertissements, "text-warning liste-avertissements", "lien-avertissement text-warning")}`;
+  }
+
+  // Each message leads to its line in the editor when it names one.
+  private listeMessages(messages: MessageCompilation[] | null, classeListe: string, classeLien: string) {
+    if (!messages || messages.length === 0) return nothing;
+    return html`<pre class=${classeListe}><code>${messages.map((message) =>
+      message.ligne > 0
+        ? html`<a href="#" class=${classeLien} @click=${(e: Event) => {
+              e.preventDefault();
+              this.allerAuMessage(message);
+            }}>${message.texte}</a>\n`
+        : html`${message.texte}\n`,
+    )}</code></pre>`;
   }
 
   private ongletApercu() {
@@ -821,7 +832,12 @@ export class AppEditeur extends LitElement {
         ? html`<span class="text-warning">\u{1F644} Je n’ai pas trouvé les lieux à visiter !</span><br />`
         : nothing}
       ${this.messages && this.messages.length === 0
-        ? html`<span class="text-success">\u{1F600} Super ! Je pense que j’ai tout compris !</span>`
+        ? html`<span class="text-success">\u{1F600} Super ! Je pense que j’ai tout compris !</span>${this
+              .avertissements.length > 0
+              ? html`<br /><span class="text-warning"
+                    >\u{1F914} Le jeu fonctionne, mais relisez les lignes signalées par « attention » ci-dessous.</span
+                  >`
+              : nothing}`
         : html`<span class="text-warning"
             >\u{1F623} Aïe ! Il y a quelque chose qui n'a pas fonctionné. Je n'ai peut-être pas tout compris.</span
           >`}

@@ -18,11 +18,13 @@ constexpr std::string_view aide =
     "\n"
     "Compile le scénario FICHIER.gvn (précédé des commandes de base, sauf si le scénario\n"
     "les désactive) et affiche chaque erreur trouvée, une par ligne, précédée du numéro\n"
-    "de la ligne du scénario sur cinq chiffres.\n"
+    "de la ligne du scénario sur cinq chiffres ; puis les avertissements (« attention »), ce qui\n"
+    "se compile mais n’est sans doute pas voulu. Ils ne changent pas le code de sortie.\n"
     "\n"
     "  --json      écrit à la place le résultat complet de la compilation en un document JSON\n"
-    "              (erreurs, lieux, objets, compteurs, types, règles, actions, aides, paramètres)\n"
-    "  --verbeux   affiche aussi la trace de l’analyse sur la sortie d’erreur\n"
+    "              (erreurs, avertissements, lieux, objets, compteurs, types, règles, actions,\n"
+    "              aides, paramètres)\n"
+    "  --verbeux   écrit la console du moteur (trace et messages internes) sur la sortie d’erreur\n"
     "  --help      affiche cette aide\n"
     "\n"
     "Code de sortie : 0 sans erreur, 1 s’il y a des erreurs, 2 si le fichier ne peut pas être lu.\n";
@@ -72,6 +74,10 @@ int commandeAnalyser(std::span<const std::string_view> arguments, const char* ar
   } else {
     for (const std::string& erreur : resultat.erreurs) {
       std::cout << erreur << '\n';
+    }
+    // After the errors, which alone make the compilation fail.
+    for (const std::string& avertissement : resultat.avertissements) {
+      std::cout << avertissement << '\n';
     }
   }
   return resultat.erreurs.empty() ? 0 : 1;

@@ -37,7 +37,8 @@ constexpr std::string_view aide =
     "  --solution F.sol   rejoue les commandes du fichier solution (une par ligne), puis s’arrête\n"
     "  --graine N         fixe le hasard du jeu (N entier de 0 à 4294967295) : une même graine\n"
     "                     rejoue les mêmes tirages\n"
-    "  --verbeux          affiche aussi la trace du moteur sur la sortie d’erreur\n"
+    "  --verbeux          écrit la console du moteur (trace et messages internes) sur la sortie\n"
+    "                     d’erreur\n"
     "  --help             affiche cette aide\n"
     "\n"
     "Code de sortie : 0 à la fin normale de la partie, 1 si rien n’a pu être compilé (aucun lieu),\n"
@@ -163,6 +164,7 @@ class PartieTerminal {
  public:
   PartieTerminal(Jeu& jeu, bool verbeux, bool entreeTerminal, bool sortieTerminal)
       : lecteur_(verbeux), lecture_(entreeTerminal), affichage_(sortieTerminal), entreeTerminal_(entreeTerminal) {
+    lecteur_.changerConseilNouvellePartie("Pour débuter une nouvelle partie, relancez « grivon jouer ».");
     lecteur_.changerJeu(&jeu);
     suite();
   }

@@ -35,11 +35,9 @@ constexpr std::string_view aideGenerale =
     "\n"
     "grivon COMMANDE --help donne l’aide d’une commande.\n";
 
-// Console messages of the engine go to the standard error; traces only in verbose mode.
-void versSortieErreur(grivon::NiveauConsole niveau, std::string_view message) {
-  if (niveau != grivon::NiveauConsole::trace) std::cerr << message << '\n';
-}
-
+// The engine's console serves whoever debugs a scenario: with --verbeux all of it goes to the standard
+// error. Without it nothing is written, because a terminal shows the standard error among the answers of
+// the game, where the player would read the engine's own messages.
 void versSortieErreurVerbeuse(grivon::NiveauConsole, std::string_view message) {
   std::cerr << message << '\n';
 }
@@ -69,7 +67,7 @@ int main(int argc, char** argv) {
     return arguments.empty() ? 2 : 0;
   }
   const bool verbeux = std::find(arguments.begin(), arguments.end(), "--verbeux") != arguments.end();
-  grivon::console::definirSortie(verbeux ? versSortieErreurVerbeuse : versSortieErreur);
+  grivon::console::definirSortie(verbeux ? versSortieErreurVerbeuse : nullptr);
 
 #ifndef __EMSCRIPTEN__
   // A closed pipe makes the writes fail, which the commands see and report, instead of a silent death.

@@ -9,6 +9,7 @@
 #include "compilateur/AnalyseurCondition.hpp"
 #include "compilateur/AnalyseurConsequences.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
+#include "compilateur/AvertissementsScenario.hpp"
 #include "langue/ExprReg.hpp"
 
 namespace grivon {
@@ -36,7 +37,7 @@ GroupeNominalScore cible(const ResultatRegex& r, std::size_t determinant, std::s
 }
 
 // "prendre ceci est une action qui concerne un objet visible."
-Action* declarerAction(const ResultatRegex& r, ContexteAnalyse& ctx) {
+Action* declarerAction(const ResultatRegex& r, int ligne, ContexteAnalyse& ctx) {
   Action action;
   action.infinitif = utf8::minuscules(r.texte(1));
   action.prepositionCeci = r.groupes[2];
@@ -51,6 +52,7 @@ Action* declarerAction(const ResultatRegex& r, ContexteAnalyse& ctx) {
       action.cibleCela = (nombre == "deux " || nombre == "2 ") ? *action.cibleCeci : cible(r, 10, 11, 12, 13);
     }
   }
+  AvertissementsScenario::remplacerActionDeBibliotheque(action, ligne, ctx);
   ctx.actions.push_back(std::move(action));
   return &ctx.actions.back();
 }
@@ -113,7 +115,7 @@ Action* AnalyseurAction::testerAction(const Phrase& phrase, ContexteAnalyse& ctx
   const std::string& partie0 = phrase.phrase.front();
   Action* action = nullptr;
   if (const auto r = motifs.xAction.executer(partie0)) {
-    action = declarerAction(*r, ctx);
+    action = declarerAction(*r, phrase.ligne, ctx);
   } else if (const auto r = motifs.xDescriptionAction.executer(partie0)) {
     action = decrireAction(*r, phrase, ctx);
   } else if (const auto r = motifs.xActionSimplifiee.executer(partie0)) {

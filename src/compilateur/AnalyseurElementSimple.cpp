@@ -2,6 +2,7 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
+#include "compilateur/AvertissementsScenario.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
 #include "compilateur/PhraseUtils.hpp"
 #include "langue/ExprReg.hpp"
@@ -73,6 +74,9 @@ ElementGenerique* AnalyseurElementSimple::testerElementSansPosition(const Phrase
     return nullptr;
   }
   if (ctx.verbeux) console::trace("testerElementSansPosition >>> " + Utils::intituleMinuscule(*nouveau));
+  if (!Utils::trouverDernierElement(ctx, nouveau->nom, nouveau->epithete)) {
+    AvertissementsScenario::verifierGenreElide(*nouveau, phrase, ctx);
+  }
   return fusionner(ctx, std::move(nouveau));
 }
 

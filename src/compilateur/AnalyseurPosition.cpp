@@ -3,6 +3,7 @@
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
+#include "compilateur/AvertissementsScenario.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
 #include "compilateur/PhraseUtils.hpp"
 #include "langue/ExprReg.hpp"
@@ -140,7 +141,12 @@ ElementGenerique* AnalyseurPosition::testerElementAvecPosition(const Phrase& phr
     return nullptr;
   }
   if (ctx.verbeux) console::trace("testerElementAvecPosition >>> " + Utils::intituleMinuscule(*nouveau));
-  return fusionner(ctx, std::move(nouveau));
+  if (!Utils::trouverDernierElement(ctx, nouveau->nom, nouveau->epithete)) {
+    AvertissementsScenario::verifierGenreElide(*nouveau, phrase, ctx);
+  }
+  ElementGenerique* element = fusionner(ctx, std::move(nouveau));
+  if (!ctx.analyseBibliotheque) ctx.positionsDeclarees.emplace_back(phrase.ligne, element);
+  return element;
 }
 
 ResultatAnalysePhrase AnalyseurPosition::testerPronomPersonnelPosition(const Phrase& phrase,
@@ -156,6 +162,7 @@ ResultatAnalysePhrase AnalyseurPosition::testerPronomPersonnelPosition(const Phr
     // The position words without their article: "au nord", "dans"; none for "de la", "du" alone.
     const std::string position = r->present(1) ? r->texte(1) : r->texte(2);
     element->positionString = PositionSujet{sujet, utf8::minuscules(r->texte(3)), position};
+    if (!ctx.analyseBibliotheque) ctx.positionsDeclarees.emplace_back(phrase.ligne, element);
   } else if (auto ici = positionIci(sujet, *element, phrase, ctx)) {
     // "ici", "dessus", "dedans" and "dessous" all mean the last place: the element itself is the last
     // element declared.

@@ -22,6 +22,14 @@ void AnalyseurUtils::ajouterErreur(ContexteAnalyse& ctx, int ligne, std::string_
   ctx.erreurs.push_back(std::move(erreur));
 }
 
+void AnalyseurUtils::ajouterAvertissement(ContexteAnalyse& ctx, int ligne, std::string_view message) {
+  if (ctx.analyseBibliotheque) return;
+  std::string avertissement =
+      (ligne > 0 ? prefixeLigne(ligne) : std::string()) + "attention : " + std::string(message);
+  console::trace(avertissement);
+  ctx.avertissements.push_back(std::move(avertissement));
+}
+
 void AnalyseurUtils::ajouterDescriptionDernierElement(const Phrase& phrase, ContexteAnalyse& ctx) {
   if (phrase.phrase.size() > 1 && ctx.dernierElementGenerique) {
     ctx.dernierElementGenerique->description = restaurerTexte(phrase.phrase[1]);

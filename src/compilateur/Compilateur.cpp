@@ -10,6 +10,8 @@
 #include "compilateur/AnalyseurConsequences.hpp"
 #include "compilateur/AnalyseurPhrase.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
+#include "compilateur/AvertissementsScenario.hpp"
+#include "compilateur/BalisesConnues.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
 #include "langue/ExprReg.hpp"
 #include "langue/StringUtils.hpp"
@@ -106,6 +108,21 @@ class Decoupeur {
   // The line of the quote that is never closed, or 0.
   int ligneGuillemetOuvert() const { return ligneGuillemetOuvert_; }
 
+  // A sentence that begins on a new line right after a quoted text: that text had no final period, so
+  // the sentence was taken as the end of the one before. Its line and its words.
+  struct PhraseRattachee {
+    int ligne;
+    std::string debut;
+  };
+  const std::vector<PhraseRattachee>& phrasesRattachees() const { return phrasesRattachees_; }
+
+  // The tags of the quoted texts that text production does not know, each with its line.
+  struct BaliseInconnue {
+    int ligne;
+    std::string balise;
+  };
+  const std::vector<BaliseInconnue>& balisesInconnues() const { return balisesInconnues_; }
+
  private:
   Phrase* courante() { return phrases_.empty() ? nullptr : &phrases_.back(); }
 
@@ -124,6 +141,7 @@ class Decoupeur {
           nouvelle.ligne = ligneFragment + retoursAvantPremierMot(fragments[f]);
           phrases_.push_back(std::move(nouvelle));
         } else {
+          if (f == 0) retenirPhraseRattachee(*phrase, fragments[f], ligneFragment, contenu);
           phrase->phrase.push_back(contenu);
         }
       }
@@ -135,6 +153,13 @@ class Decoupeur {
     }
   }
 
+  void retenirPhraseRattachee(const Phrase& phrase, std::string_view fragment, int ligneFragment,
+                              const std::string& contenu) {
+    const int retours = retoursAvantPremierMot(fragment);
+    if (retours == 0 || !phrase.phrase.back().starts_with(ExprReg::caractereDebutTexte)) return;
+    phrasesRattachees_.push_back(PhraseRattachee{ligneFragment + retours, contenu});
+  }
+
   void lireTexteCite(std::string_view morceau) {
     if (morceau.empty()) return;
     Phrase* phrase = courante();
@@ -144,10 +169,24 @@ class Decoupeur {
           "guillemets.)");
       return;
     }
+    retenirBalisesInconnues(morceau);
     phrase->phrase.push_back(preparerTexteCite(morceau));
   }
 
+  void retenirBalisesInconnues(std::string_view morceau) {
+    if (morceau.find('[') == std::string_view::npos) return;
+    int ligne = ligne_;
+    for (const std::string_view ligneTexte : texte::decouper(morceau, ExprReg::caractereRetourLigne)) {
+      for (std::string& balise : BalisesConnues::inconnues(ligneTexte)) {
+        balisesInconnues_.push_back(BaliseInconnue{ligne, std::move(balise)});
+      }
+      ++ligne;
+    }
+  }
+
   std::vector<Phrase> phrases_;
+  std::vector<PhraseRattachee> phrasesRattachees_;
+  std::vector<BaliseInconnue> balisesInconnues_;
   int ligne_ = 1;
   int ligneGuillemetOuvert_ = 0;
 };
@@ -168,6 +207,7 @@ void lireCommandesDeBase(ContexteAnalyse& ctx, const LecteurRessource& lecteur) 
                                   "fichier qui contient les commandes de bases.");
     return;
   }
+  ctx.analyseBibliotheque = true;
   try {
     Compilateur::analyserCode(*commandes, ctx);
   } catch (const std::exception& echec) {
@@ -175,6 +215,8 @@ void lireCommandesDeBase(ContexteAnalyse& ctx, const LecteurRessource& lecteur) 
     console::erreur(std::string("Une erreur s’est produite lors de l’analyse des commandes de base : ") +
                     echec.what());
   }
+  ctx.analyseBibliotheque = false;
+  ctx.actionsBibliotheque = ctx.actions.size();
 }
 
 // Classes named only by a rule ("avant prendre une marchandise:") exist before elements are sorted.
@@ -267,6 +309,18 @@ void Compilateur::analyserCode(std::string_view code, ContexteAnalyse& ctx) {
     AnalyseurUtils::ajouterErreur(
         ctx, ligne, "guillemet ouvert mais jamais fermé : la suite du texte n’est pas analysée.");
   }
+  for (const auto& rattachee : decoupeur.phrasesRattachees()) {
+    AnalyseurUtils::ajouterAvertissement(
+        ctx, rattachee.ligne,
+        "le texte entre guillemets qui précède n’est pas suivi d’un point : « " + rattachee.debut +
+            " » est lu comme la suite de sa phrase, pas comme une phrase à part.");
+  }
+  for (const auto& inconnue : decoupeur.balisesInconnues()) {
+    AnalyseurUtils::ajouterAvertissement(
+        ctx, inconnue.ligne,
+        "la balise « " + inconnue.balise +
+            " » n’est pas connue : le texte qui la suit, jusqu’à la balise suivante, ne sera pas affiché.");
+  }
   AnalyseurPhrase::analyserPhrases(phrases, ctx);
 }
 
@@ -319,6 +373,7 @@ ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, boo
   }
   creerClassesDesEvenements(ctx, resultat.monde);
   classerElements(ctx, resultat);
+  AvertissementsScenario::verifierPositions(ctx, resultat.monde);
   // The bodies of rules and reactions are parsed here, after every sentence of both texts, so that a
   // rule may name elements declared after it. Only the reactions of objects are parsed.
   AnalyseurConsequences::analyserConsequencesRegles(ctx);
@@ -327,6 +382,11 @@ ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, boo
   resultat.regles = std::move(ctx.regles);
   resultat.actions = std::move(ctx.actions);
   resultat.erreurs = std::move(ctx.erreurs);
+  resultat.avertissements = std::move(ctx.avertissements);
+  // Found in several passes, read in the order of the scenario: the five digits of the line sort them.
+  std::stable_sort(
+      resultat.avertissements.begin(), resultat.avertissements.end(),
+      [](const std::string& a, const std::string& b) { return a.substr(0, 5) < b.substr(0, 5); });
   resultat.aides = std::move(ctx.aides);
   resultat.parametres = ctx.parametres;
   return resultat;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,14 @@ struct ContexteAnalyse {
   // Keyed by the normalised type name, in insertion order.
   std::vector<std::pair<std::string, TypeUtilisateur>> typesUtilisateur;
   std::vector<std::string> erreurs;
+  // What compiles but is most likely not what the author meant, each "00042 : attention : …". The base
+  // library raises none: its author is not the one who reads them.
+  std::vector<std::string> avertissements;
+  bool analyseBibliotheque = false;
+  // The actions of the base library come first in `actions`; this many of them.
+  std::size_t actionsBibliotheque = 0;
+  // Where the scenario placed an element, with the line that did it, to check once every element is known.
+  std::vector<std::pair<int, ElementGenerique*>> positionsDeclarees;
   Parametres parametres;
   // The last property and reaction declared (copies: nothing reads them back through the element).
   std::optional<ProprieteElement> dernierePropriete;

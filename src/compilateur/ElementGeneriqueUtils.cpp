@@ -42,6 +42,8 @@ NoteGenre ElementGeneriqueUtils::lireNoteGenre(const std::optional<std::string>&
     const std::string item = utf8::rogner(items[i]);
     if (item == "f") {
       lue.feminin = true;
+    } else if (item == "m") {
+      // Masculine is what an unmarked noun is already: the note only says it was meant.
     } else if (!item.empty()) {
       lue.autreNombre = item;
     }
@@ -55,10 +57,14 @@ std::unique_ptr<ElementGenerique> ElementGeneriqueUtils::creerElement(Declaratio
   const Genre genre =
       genreDeLaClasse(declaration.motClasse).value_or(MotUtils::getGenre(determinant, note.feminin));
   const Nombre nombre = MotUtils::getNombre(determinant);
+  // "Les sandales sont un objet": one thing named in the plural, not an unlimited supply of sandals.
+  const bool uneChoseAuPluriel = utf8::rogner(determinant) == "les" && declaration.motClasse &&
+                                 !MotUtils::estFormePlurielle(*declaration.motClasse);
+  const int quantite = uneChoseAuPluriel ? 1 : MotUtils::getQuantite(determinant, 1);
   auto element = std::make_unique<ElementGenerique>(
       std::move(declaration.determinant), std::move(declaration.nom), std::move(declaration.epithete),
       std::move(declaration.classeIntitule), nullptr, std::move(declaration.position), genre, nombre,
-      MotUtils::getQuantite(determinant, 1), std::move(declaration.attributs));
+      quantite, std::move(declaration.attributs));
   if (note.autreNombre) {
     (nombre == Nombre::s ? element->nomP : element->nomS) = note.autreNombre;
   }

@@ -228,6 +228,7 @@ Json resultatCompilationVersJson(const ResultatCompilation& resultat) {
   return Json{{"format", "grivon-compilation"},
               {"version", 1},
               {"erreurs", resultat.erreurs},
+              {"avertissements", resultat.avertissements},
               {"lieux", lieux},
               {"objets", objets},
               {"speciaux", speciaux},

@@ -48,6 +48,9 @@ std::unique_ptr<CompilationAtelier> compilerDansAtelier(std::string_view scenari
   for (const std::string& erreur : compilation->resultat.erreurs) {
     compilation->messages.push_back(lireMessageCompilation(erreur));
   }
+  for (const std::string& avertissement : compilation->resultat.avertissements) {
+    compilation->avertissements.push_back(lireMessageCompilation(avertissement));
+  }
   return compilation;
 }
 

@@ -33,6 +33,8 @@ struct CompilationAtelier {
   ResultatCompilation resultat;
   std::unique_ptr<Jeu> jeu;
   std::vector<MessageCompilation> messages;
+  // The warnings, read the same way; they never stop the game.
+  std::vector<MessageCompilation> avertissements;
 };
 
 // Compiles the scenario after the base command library whose text the host has fetched (none when the

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <unordered_set>
 
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
@@ -126,7 +127,9 @@ std::string majusculeInitiale(std::string_view texte) {
 }
 
 std::unique_ptr<Lieu> creerLieu(const ElementGenerique& source, Jeu& jeu, const Classe* classeLieu) {
-  const std::string texte = groupeNominalDe(source).enTexte();
+  GroupeNominal nomme = groupeNominalDe(source);
+  if (nomme.determinant) nomme.determinant = MotUtils::eliderDeterminant(*nomme.determinant, nomme.nom);
+  const std::string texte = nomme.enTexte();
   auto lieu = std::make_unique<Lieu>(jeu.nextID++, nomRecherche(source), groupeNominalDe(source),
                                      majusculeInitiale(texte), classeLieu);
   lieu->genre = source.genre;
@@ -206,7 +209,8 @@ void attribuerFormes(const ElementGenerique& source, Objet& objet) {
       objet.intituleS = GroupeNominal{std::nullopt, MotUtils::getSingulier(source.nom),
                                       transformer(source.epithete, MotUtils::getSingulier)};
     }
-  } else if (source.nombre == Nombre::s) {
+  } else {
+    // Singular and uncountable ("du pain") alike: "prendre le pain" names the declared form.
     objet.intituleS = declare;
     if (source.nomP) {
       objet.intituleP = GroupeNominal{std::nullopt, *source.nomP, epitheteNonVide(source.epitheteP)};
@@ -293,6 +297,29 @@ void relierClassesEvenements(Auditeur& auditeur, const CopiesClasses& copies) {
   }
 }
 
+// "avant examiner le bocal de miel" reads as "bocal" with a complement "de miel", as a command does; when
+// the game has an element of the longer name, the rule speaks of it, as the command typed then does.
+void lireNomsLongs(Auditeur& auditeur, const std::unordered_set<std::string>& noms) {
+  for (Evenement& evenement : auditeur.evenements) {
+    if (!evenement.isCeci || !evenement.isCela || !evenement.ceci || !evenement.cela) continue;
+    if (evenement.classeCeci != nullptr || evenement.classeCela != nullptr) continue;
+    const std::string& liaison = evenement.prepositionCela;
+    const bool elidee = liaison == "d’" || liaison == "d'";
+    if (!elidee && liaison != "de" && liaison != "à" && liaison != "en") continue;
+    // The rule's complement has lost its article: "la porte de la cave" kept only "cave".
+    for (const std::string_view article : {"", "la ", "le ", "l’", "l'", "les "}) {
+      std::string nom =
+          *evenement.ceci + " " + liaison + (elidee ? "" : " ") + std::string(article) + *evenement.cela;
+      if (!noms.contains(nom)) continue;
+      evenement.ceci = std::move(nom);
+      evenement.isCela = false;
+      evenement.cela.reset();
+      evenement.prepositionCela.clear();
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Jeu> Generateur::genererJeu(const ResultatCompilation& resultat) {
@@ -338,6 +365,9 @@ std::unique_ptr<Jeu> Generateur::genererJeu(const ResultatCompilation& resultat)
         PositionObjet{PrepositionSpatiale::dans, EClasseRacine::lieu, jeu->lieux.front()->id};
   }
 
+  std::unordered_set<std::string> nomsElements;
+  for (const auto& lieu : jeu->lieux) nomsElements.insert(lieu->nom);
+  for (const auto& objet : jeu->objets) nomsElements.insert(objet->nom);
   for (const Regle& regle : resultat.regles) {
     if (regle.typeRegle != TypeRegle::avant && regle.typeRegle != TypeRegle::apres &&
         regle.typeRegle != TypeRegle::remplacer) {
@@ -345,6 +375,7 @@ std::unique_ptr<Jeu> Generateur::genererJeu(const ResultatCompilation& resultat)
     }
     jeu->auditeurs.push_back(getAuditeur(regle));
     relierClassesEvenements(jeu->auditeurs.back(), copies);
+    lireNomsLongs(jeu->auditeurs.back(), nomsElements);
   }
   jeu->actions = resultat.actions;
   for (const ElementGenerique* compteur : resultat.compteurs) {

@@ -5,8 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "commun/ExpressionReguliere.hpp"
+#include "commun/Texte.hpp"
 #include "commun/Utf8.hpp"
+#include "langue/MotsParticuliers.hpp"
 
 namespace grivon {
 
@@ -53,9 +54,9 @@ constexpr RegleForme reglesFeminin[] = {
 };
 
 constexpr MotValeur<Genre> genres[] = {
-    {"le", Genre::m},    {"il", Genre::m},  {"ils", Genre::m}, {"un", Genre::m},
-    {"mon", Genre::m},   {"son", Genre::m}, {"la", Genre::f},  {"elle", Genre::f},
-    {"elles", Genre::f}, {"une", Genre::f}, {"ma", Genre::f},  {"sa", Genre::f},
+    {"le", Genre::m},  {"il", Genre::m}, {"ils", Genre::m},  {"un", Genre::m},    {"mon", Genre::m},
+    {"son", Genre::m}, {"la", Genre::f}, {"elle", Genre::f}, {"elles", Genre::f}, {"une", Genre::f},
+    {"ma", Genre::f},  {"sa", Genre::f}, {"du", Genre::m},   {"de la", Genre::f},
 };
 
 constexpr MotValeur<Nombre> nombres[] = {
@@ -124,6 +125,52 @@ int valeurNumerique(std::string_view texte) {
   return static_cast<int>(negatif ? -valeur : valeur);
 }
 
+bool estDans(std::span<const std::string_view> liste, std::string_view mot) {
+  return std::find(liste.begin(), liste.end(), mot) != liste.end();
+}
+
+// The form of one word: a word of the lists first, then the rules on its ending.
+std::string formeMot(std::string_view mot, std::span<const RegleForme> regles, bool versPluriel) {
+  if (estDans(mots_particuliers::invariables(), mot)) return std::string(mot);
+  for (const auto& formes : mots_particuliers::formesIrregulieres()) {
+    if (mot == (versPluriel ? formes.singulier : formes.pluriel))
+      return std::string(versPluriel ? formes.pluriel : formes.singulier);
+  }
+  return appliquerRegles(mot, regles);
+}
+
+bool estLiaison(std::string_view mot) {
+  return estDans(mots_particuliers::liaisonsNomComplement(), mot) || mot.starts_with("d’") ||
+         mot.starts_with("d'");
+}
+
+// A name of several words changes only its noun when a small word joins it to its complement ("clous
+// de girofle", "boîtes à musique"), and every word otherwise ("petites clés").
+std::string formeNom(std::string_view nom, std::span<const RegleForme> regles, bool versPluriel) {
+  if (nom.find(' ') == std::string_view::npos) return formeMot(nom, regles, versPluriel);
+  const std::vector<std::string_view> mots = texte::decouper(nom, " ");
+  const bool seulLePremier = mots.size() > 1 && estLiaison(mots[1]);
+  std::string forme;
+  for (std::size_t i = 0; i < mots.size(); ++i) {
+    if (i > 0) forme += ' ';
+    forme += (i == 0 || !seulLePremier) ? formeMot(mots[i], regles, versPluriel) : std::string(mots[i]);
+  }
+  return forme;
+}
+
+bool estVoyelle(char32_t c) {
+  static constexpr std::u32string_view voyelles = U"aàâäeéèêëiîïoôöuùûüyÿœæ";
+  return voyelles.find(c) != std::u32string_view::npos;
+}
+
+// The first word, in lower case and without a plural ending, to look it up in the aspirated-h list.
+bool commenceParHAspire(std::string_view mot) {
+  std::string premier = utf8::minuscules(mot.substr(0, mot.find_first_of(" -")));
+  if (estDans(mots_particuliers::hAspires(), premier)) return true;
+  if (premier.ends_with('s') || premier.ends_with('x')) premier.pop_back();
+  return estDans(mots_particuliers::hAspires(), premier);
+}
+
 bool estSxz(char32_t c) {
   return c == 's' || c == 'x' || c == 'z' || c == 'S' || c == 'X' || c == 'Z';
 }
@@ -149,11 +196,31 @@ bool MotUtils::estNombrePluriel(std::string_view texte) {
 }
 
 std::string MotUtils::getSingulier(std::string_view mot) {
-  return appliquerRegles(mot, reglesSingulier);
+  return formeNom(mot, reglesSingulier, false);
 }
 
 std::string MotUtils::getPluriel(std::string_view mot) {
-  return appliquerRegles(mot, reglesPluriel);
+  return formeNom(mot, reglesPluriel, true);
+}
+
+bool MotUtils::estElidable(std::string_view mot) {
+  std::size_t i = 0;
+  if (mot.empty()) return false;
+  const std::string minuscule = utf8::minuscules(mot);
+  const char32_t c = utf8::lireCaractere(minuscule, i);
+  // A single letter is named, not elided ("le a").
+  if (i >= minuscule.size()) return false;
+  if (estVoyelle(c)) return true;
+  return c == U'h' && !commenceParHAspire(minuscule);
+}
+
+std::string MotUtils::eliderDeterminant(std::string_view determinant, std::string_view nom) {
+  if (!estElidable(nom)) return std::string(determinant);
+  const std::string minuscule = utf8::minuscules(determinant);
+  const bool majuscule = !determinant.empty() && determinant[0] != minuscule[0];
+  if (minuscule == "le " || minuscule == "la ") return majuscule ? "L’" : "l’";
+  if (minuscule == "de la " || minuscule == "du ") return majuscule ? "De l’" : "de l’";
+  return std::string(determinant);
 }
 
 std::string MotUtils::getFeminin(std::string_view mot) {
@@ -204,11 +271,6 @@ int MotUtils::getQuantite(std::string_view determinant, int defaut) {
     return *quantite;
   }
   return estNombrePluriel(mot) ? valeurNumerique(mot) : 0;
-}
-
-bool MotUtils::commenceParVoyelle(std::string_view mot) {
-  static const ExpressionReguliere voyelle(R"(^(a|e|é|è|ê|i|o|u|y)(.+))", "i");
-  return voyelle.teste(mot);
 }
 
 }  // namespace grivon

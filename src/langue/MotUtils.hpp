@@ -21,12 +21,21 @@ class MotUtils {
   static constexpr std::string_view xNombrePluriel = R"(^([2-9]$)|([1-9]\d+$))";
   static bool estNombrePluriel(std::string_view texte);
 
-  // chapeaux -> chapeau, chevaux -> cheval, pommes -> pomme, prix -> prix.
+  // chapeaux -> chapeau, chevaux -> cheval, pommes -> pomme, prix -> prix, bijoux -> bijou,
+  // souris -> souris, clous de girofle -> clou de girofle.
   static std::string getSingulier(std::string_view mot);
-  // cheval -> chevaux, chapeau -> chapeaux, nez -> nez, pomme -> pommes.
+  // cheval -> chevaux, chapeau -> chapeaux, nez -> nez, pomme -> pommes, bijou -> bijoux,
+  // boîte à musique -> boîtes à musique, petite clé -> petites clés.
   static std::string getPluriel(std::string_view mot);
   // Feminine of a state name or adjective: actif -> active, heureux -> heureuse, fermé -> fermée.
   static std::string getFeminin(std::string_view mot);
+
+  // Whether "le", "la" and "de" lose their vowel before the word: a vowel, accented or not, or a mute h
+  // ("l’île", "l’homme", "d’effacer"); an aspirated h keeps them ("le héros", "la hache").
+  static bool estElidable(std::string_view mot);
+  // The determinant to write before the noun: "le ", "la " become "l’", "de la " and "du " become
+  // "de l’" before a word that elides; any other determinant is returned as it is.
+  static std::string eliderDeterminant(std::string_view determinant, std::string_view nom);
 
   // The gender told by a determinant or pronoun; any other word, or none, gives f when the element is
   // marked feminine and m otherwise. Never n.
@@ -37,8 +46,6 @@ class MotUtils {
   static Nombre getNombre(std::string_view determinant);
   // The quantity told by a determinant: -1 for an unlimited one (les, des, du…), `defaut` without one.
   static int getQuantite(std::string_view determinant, int defaut);
-  // Words whose article is elided ("l’or", "de l’écorce").
-  static bool commenceParVoyelle(std::string_view mot);
 };
 
 }  // namespace grivon

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "modele/Jeu.hpp"
@@ -67,6 +68,9 @@ class Lecteur {
   void changerJeu(Jeu* jeu);
   void changerVerbeux(bool verbeux);
   void changerDebogueur(bool debogueur);
+  // What the player is told to do for a new game once this one has ended: the page is reloaded, a
+  // terminal starts the command again.
+  void changerConseilNouvellePartie(std::string conseil) { conseilNouvellePartie_ = std::move(conseil); }
   const Jeu* jeu() const { return jeu_; }
   bool verbeux() const { return verbeux_; }
   bool debogueur() const { return debogueur_; }
@@ -113,6 +117,7 @@ class Lecteur {
   Jeu* jeu_ = nullptr;
   bool verbeux_;
   bool debogueur_;
+  std::string conseilNouvellePartie_ = "Pour débuter une nouvelle partie veuillez actualiser la page web.";
   std::unique_ptr<MoteurLecteur> moteur_;
 
   void recommencer();

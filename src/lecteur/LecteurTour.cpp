@@ -33,13 +33,13 @@ void Lecteur::onKeyDownEnter() {
 void Lecteur::executerTour() {
   etat_.commandeEnCours = true;
   const std::string ligne = etat_.commande;
-  const std::string complete = CommandesUtils::obtenirCommandeComplete(ligne);
+  // Cleaned first, so that "x pomme." or "p  pomme" complete as "x pomme" and "p pomme" do.
+  const std::string complete = CommandesUtils::obtenirCommandeComplete(Commandeur::nettoyerCommande(ligne));
   std::string echo = " > " + ligne;
   if (complete != ligne) echo += " (" + complete + ")";
   etat_.sortieJoueur += "<p><span class=\"text-primary\">" + BalisesHtml::doHtml(echo) + "</span>";
   if (jeu_->termine && !resteDisponibleApresLaFin(complete)) {
-    etat_.sortieJoueur +=
-        "<br>Le jeu est terminé.<br>Pour débuter une nouvelle partie veuillez actualiser la page web.</p>";
+    etat_.sortieJoueur += "<br>Le jeu est terminé.<br>" + conseilNouvellePartie_ + "</p>";
     return;
   }
   retenirCommande(complete);

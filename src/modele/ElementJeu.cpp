@@ -126,7 +126,7 @@ std::string determinantIndefini(const ElementJeu& element) {
     case Nombre::s:
       return element.genre == Genre::f ? "une " : "un ";
     case Nombre::i:
-      if (MotUtils::commenceParVoyelle(nom) || element.genre == Genre::n) return "de l’";
+      if (MotUtils::estElidable(nom) || element.genre == Genre::n) return "de l’";
       return element.genre == Genre::f ? "de la " : "du ";
   }
   return "un ";

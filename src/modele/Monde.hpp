@@ -41,6 +41,8 @@ struct ResultatCompilation {
   std::vector<Action> actions;
   std::vector<ElementGenerique*> compteurs;  // elements of the world whose class inherits from compteur
   std::vector<std::string> erreurs;
+  // What compiles but is most likely a mistake; kept apart from the errors, which alone make it fail.
+  std::vector<std::string> avertissements;
   std::vector<Aide> aides;
   Parametres parametres;
 };

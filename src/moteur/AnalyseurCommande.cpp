@@ -1,6 +1,7 @@
 #include "moteur/AnalyseurCommande.hpp"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "commun/Console.hpp"
@@ -43,8 +44,10 @@ void retenir(ResultatRecherche& resultat, Argument* argument, int score) {
   }
 }
 
-// How a candidate action ranks: its total score first, then whether it was declared in full.
-using Rang = std::pair<int, bool>;
+// How a candidate action ranks: its total score first, then whether it was declared in full, then
+// whether the command names it by its own verb rather than a synonym ("poser ceci" before "mettre
+// ceci" when "poser" is also a synonym of "mettre").
+using Rang = std::tuple<int, bool, bool>;
 
 bool estDuVerbe(const Action& action, std::string_view infinitif) {
   return action.infinitif == infinitif ||
@@ -114,7 +117,7 @@ std::optional<std::vector<CandidatAction>> AnalyseurCommande::trouverActionPerso
   // A command of the general form carries its second complement both as raw text and as a noun group;
   // either one means that the action must take a cela too.
   const bool avecCela = commande.complement1.has_value() || commande.sujetComplement1.has_value();
-  Rang meilleurRang{0, false};
+  Rang meilleurRang{0, false, false};
   for (const Action* action : candidats.candidatsEnLice) {
     if (!action->cibleCeci) continue;
     ResultatRecherche resultatCeci = verifierCandidatCeciCela(ceci, *action->cibleCeci);
@@ -129,7 +132,7 @@ std::optional<std::vector<CandidatAction>> AnalyseurCommande::trouverActionPerso
 
     // Between equal totals, an action declared in full outranks one declared in the short form.
     const Rang rang{resultatCeci.meilleurScore + (resultatCela ? resultatCela->meilleurScore : 0),
-                    !action->simplifiee};
+                    !action->simplifiee, action->infinitif == commande.infinitif};
     if (rang < meilleurRang) continue;
     if (meilleurRang < rang) {
       meilleurRang = rang;

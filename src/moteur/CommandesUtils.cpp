@@ -51,6 +51,7 @@ constexpr Abreviation PREMIERS_MOTS[] = {
     {"en", "aller dedans"},
     {"entrer", "aller dedans"},
     {"enf", "enfiler "},
+    {"x", "examiner "},
     {"ex", "examiner "},
     {"exa", "examiner "},
     {"f", "fouiller "},

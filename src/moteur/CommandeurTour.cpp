@@ -13,9 +13,9 @@ namespace grivon {
 namespace {
 
 std::string texteIncompris(std::string_view commande) {
-  return "Désolé, je n'ai pas compris la commande « " + std::string(commande) +
+  return "Désolé, je n’ai pas compris la commande « " + std::string(commande) +
          " ».\n"
-         "Voici des exemples de commandes que je comprend :\n"
+         "Voici des exemples de commandes que je comprends :\n"
          "{t}- {-aller vers le nord-} ou l’abréviation {-n-}\n"
          "{t}- {-examiner le radiateur-} ou {-ex radiateur-}\n"
          "{t}- {-prendre la cerise-} ou {-p cerise-}\n"
@@ -41,6 +41,27 @@ Intitule* premierTrouve(std::optional<Correspondance>& correspondance) {
   // The shared directions are constants that no instruction changes (executors change elements only).
   if (correspondance->localisation != nullptr) return const_cast<Localisation*>(correspondance->localisation);
   return &correspondance->intitule;
+}
+
+// The command read with its complement as part of the first noun: "examiner le bocal de miel" names
+// the jar of honey, not the jar with a complement "de miel". Only a noun without adjective joined by a
+// small word to its complement can be read so.
+std::optional<ElementsPhrase> lectureNomLong(const ElementsPhrase& commande) {
+  if (!commande.sujet || !commande.sujetComplement1 || !commande.preposition1) return std::nullopt;
+  if (commande.sujet->epithete && !commande.sujet->epithete->empty()) return std::nullopt;
+  const std::string& liaison = *commande.preposition1;
+  if (liaison != "de" && liaison != "d’" && liaison != "d'" && liaison != "à" && liaison != "en") {
+    return std::nullopt;
+  }
+  const GroupeNominal& complement = *commande.sujetComplement1;
+  std::string nom = commande.sujet->nom + " " + liaison;
+  if (!liaison.ends_with("’") && !liaison.ends_with("'")) nom += " ";
+  nom += complement.determinant.value_or("") + complement.nom;
+  ElementsPhrase longue;
+  longue.infinitif = commande.infinitif;
+  longue.preposition0 = commande.preposition0;
+  longue.sujet = GroupeNominal{commande.sujet->determinant, std::move(nom), complement.epithete};
+  return longue;
 }
 
 // Leaves the nesting level when a turn ends, however it ends.
@@ -98,10 +119,12 @@ std::string Commandeur::executerCommande(std::string_view commande) {
   return sortie;
 }
 
-std::string Commandeur::executerTour(std::string_view texteCommande) {
-  const std::optional<ElementsPhrase> decomposee = PhraseUtils::decomposerCommande(texteCommande);
+std::string Commandeur::executerTour(std::string_view texteTape) {
+  // Spaces, a final "." or "?" and capitals are the player's way of typing, not part of the command.
+  const std::string texteCommande = nettoyerCommande(texteTape);
+  std::optional<ElementsPhrase> decomposee = PhraseUtils::decomposerCommande(texteCommande);
   if (!decomposee) return texteIncompris(texteCommande);
-  const ElementsPhrase& commande = *decomposee;
+  ElementsPhrase& commande = *decomposee;
 
   std::optional<Correspondance> ceci;
   std::optional<Correspondance> cela;
@@ -120,7 +143,22 @@ std::string Commandeur::executerTour(std::string_view texteCommande) {
     return "@sauver-commandes@";
   }
 
-  const auto candidats = analyseur_.trouverActionPersonnalisee(commande, corCeci, corCela);
+  auto candidats = analyseur_.trouverActionPersonnalisee(commande, corCeci, corCela);
+  if (!candidats || candidats->empty()) {
+    // A shorter reading of the noun left a complement that no action takes: the longer name wins
+    // when it names an element ("la boîte à musique").
+    if (std::optional<ElementsPhrase> longue = lectureNomLong(commande)) {
+      std::optional<Correspondance> ceciLong = eju_.trouverCorrespondance(&*longue->sujet, true, true);
+      if (ceciLong && !ceciLong->elements.empty()) {
+        commande = std::move(*longue);
+        ceci = std::move(ceciLong);
+        cela.reset();
+        corCeci = &*ceci;
+        corCela = nullptr;
+        candidats = analyseur_.trouverActionPersonnalisee(commande, corCeci, corCela);
+      }
+    }
+  }
   if (!candidats || candidats->empty()) return expliquerRefus(commande, ceci, cela);
   if (candidats->size() > 1) {
     return "{+Erreur: plusieurs actions avec la même priorité trouvées (" + commande.infinitif + ").+}";

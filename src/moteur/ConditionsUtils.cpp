@@ -8,6 +8,7 @@
 #include "compilateur/AnalyseurCondition.hpp"
 #include "compilateur/PhraseUtils.hpp"
 #include "moteur/CompteursUtils.hpp"
+#include "moteur/Reactions.hpp"
 
 namespace grivon {
 
@@ -22,12 +23,18 @@ std::unique_ptr<Intitule> intituleNomme(const std::string& nom) {
                                     &ClassesRacines::Intitule);
 }
 
+// "la préposition de ceci", "préposition cela": the preposition typed before an argument.
+bool estPrepositionArgument(const Condition& condition) {
+  static const ExpressionReguliere preposition(R"(préposition (?:de )?(?:ceci|cela))", "i");
+  return condition.sujet && preposition.teste(utf8::minuscules(condition.sujet->nom));
+}
+
 std::string complementDe(const Condition& condition) {
   return condition.complement.value_or("");
 }
 
 bool vautNom(const Condition& condition, const Intitule& sujet) {
-  return complementDe(condition) == "\"" + sujet.nom + "\"";
+  return utf8::minuscules(complementDe(condition)) == utf8::minuscules("\"" + sujet.nom + "\"");
 }
 
 void verbeInconnu(const Condition& condition, std::string_view connus) {
@@ -109,6 +116,8 @@ bool ConditionsUtils::evaluer(const Condition& condition, const ContexteTour& co
     return historiqueContient(condition);
   }
   const Cible sujet = trouverSujet(condition, contexte);
+  // "examiner la table" has no preposition: "la préposition de ceci est sous" is then simply false.
+  if (!sujet && estPrepositionArgument(condition)) return false;
   if (!sujet) {
     console::erreur("siEstVraiSansLien > Condition sans sujet pas gérée: " +
                     (condition.sujet ? condition.sujet->enTexte() : std::string()));
@@ -246,13 +255,22 @@ bool ConditionsUtils::evaluerElement(const Condition& condition, ElementJeu& ele
     return jeu_.etats.possedeEtatIdElement(objet, possede ? jeu_.etats.possedeID : jeu_.etats.porteID, eju_);
   }
   if (estUnDe(verbe, {"se trouve", "se trouvent"})) return seTrouve(condition, element, contexte);
-  if (estUnDe(verbe, {"réagit", "réagissent"})) {
-    const auto* objet = dynamic_cast<const Objet*>(&element);
-    return objet != nullptr && objet->reactions && !objet->reactions->empty();
-  }
+  if (estUnDe(verbe, {"réagit", "réagissent"})) return reagit(condition, element, contexte);
   if (estUnDe(verbe, {"vaut", "valent"})) return vautNom(condition, element);
   verbeInconnu(condition, "être, contenir, exister, posséder, porter, se trouver, réagir et valoir.");
   return false;
+}
+
+// Ceci or cela reacts when one of its reactions answers the command: about the other argument when there
+// is one, else about nothing. Any other element reacts when it has any reaction at all.
+bool ConditionsUtils::reagit(const Condition& condition, const ElementJeu& element,
+                             const ContexteTour& contexte) {
+  const auto* objet = dynamic_cast<const Objet*>(&element);
+  if (objet == nullptr || !objet->reactions || objet->reactions->empty()) return false;
+  const std::string sujet = condition.sujet ? utf8::minuscules(condition.sujet->nom) : std::string();
+  if (sujet == "ceci") return reactions::reactionQuiRepond(*objet, contexte.cela) != nullptr;
+  if (sujet == "cela") return reactions::reactionQuiRepond(*objet, contexte.ceci) != nullptr;
+  return true;
 }
 
 bool ConditionsUtils::seTrouve(const Condition& condition, const ElementJeu& element,

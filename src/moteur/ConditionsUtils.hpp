@@ -41,6 +41,7 @@ class ConditionsUtils {
   Cible trouverSujetParNom(const GroupeNominal& sujet, const ContexteTour& contexte);
   Cible trouverVoisinVers(const GroupeNominal& sujet, const ContexteTour& contexte);
   bool evaluerElement(const Condition& condition, ElementJeu& element, const ContexteTour& contexte);
+  bool reagit(const Condition& condition, const ElementJeu& element, const ContexteTour& contexte);
   bool evaluerCompteur(const Condition& condition, const Compteur& compteur, const ContexteTour& contexte);
   bool evaluerDirection(const Condition& condition, const Localisation& direction,
                         const ContexteTour& contexte);

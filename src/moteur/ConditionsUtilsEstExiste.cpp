@@ -9,8 +9,13 @@ namespace grivon {
 
 namespace {
 
+// Names compare whatever the capitals: "composer Hortense" is "composer hortense".
 bool memeNom(const GroupeNominal& groupe, const GroupeNominal& complement) {
-  return groupe.nom == complement.nom && groupe.epithete == complement.epithete;
+  const auto epithete = [](const GroupeNominal& g) {
+    return g.epithete ? std::optional<std::string>(utf8::minuscules(*g.epithete)) : std::nullopt;
+  };
+  return utf8::minuscules(groupe.nom) == utf8::minuscules(complement.nom) &&
+         epithete(groupe) == epithete(complement);
 }
 
 const Localisation* directionDe(const Intitule* sujet) {
@@ -47,7 +52,8 @@ bool ConditionsUtils::verifierConditionEst(const Condition& condition, const Int
   }
   const std::string attendu = condition.complement.value_or("");
   if (element != nullptr) return jeu_.etats.possedeEtatElement(element, attendu, eju_);
-  if (dynamic_cast<const Compteur*>(sujet) == nullptr) return sujet->enTexte() == attendu;
+  if (dynamic_cast<const Compteur*>(sujet) == nullptr)
+    return utf8::minuscules(sujet->enTexte()) == utf8::minuscules(attendu);
   console::erreur("verbe « est » utilisé sur un type non supporté.");
   return false;
 }

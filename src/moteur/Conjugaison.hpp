@@ -15,15 +15,24 @@ using TableConjugaison = std::map<std::string, std::string, std::less<>>;
 // of fourteen tenses. Tense codes: ipr, iimp, ipas, ifus, cpr, spr, simp (simple) and ipac, ipqp,
 // ipaa, ifua, cpa, spa, spqp (with an auxiliary). Codes are compared with their case.
 //
-// A form the tables cannot give comes back as a parenthesised French message beginning with
+// The first and second groups follow their rules (with the stem changes of the first: appelle, lève,
+// mangeait); every other common verb follows one of the conjugation models of ConjugaisonModeles
+// (prendre, venir, faire…), prefixed verbs included (reprendre, devenir, apparaître).
+//
+// A form that cannot be given comes back as a parenthesised French message beginning with
 // "(forme pas prise en charge", shown to the player in place of the verb. The reflexive pronoun, the
 // negation and the choice of the person are left to the caller. Stateless; every table is constant.
 class Conjugaison {
  public:
   Conjugaison() = delete;
 
-  // The form of a verb without its own table, or of any verb in a tense with an auxiliary (the
-  // participle does not agree with the subject: "seront venu").
+  // The form for a subject of the given person and gender: in a tense with the auxiliary être the
+  // participle agrees with it ("est ouverte", "sont tombés").
+  static std::string conjuguer(std::string_view verbe, std::string_view temps, std::string_view personne,
+                               bool pronominal, bool feminin);
+
+  // The form of any verb; in a tense with an auxiliary the participle stays in the masculine singular
+  // ("seront venu"), for the caller to agree.
   static std::string getConjugaigonVerbeRegulier(std::string_view verbe, std::string_view temps,
                                                  std::string_view personne, bool pronominal);
 
@@ -39,7 +48,15 @@ class Conjugaison {
   // Built on the verb without its reflexive pronoun: "se laver" → "lavé".
   static std::string getParticipePasse(std::string_view verbe);
 
-  // 1 for verbs in -er but aller, 2 for the listed verbs in -ir, 3 for the rest.
+  // "ouvert" → "ouverte", "ouverts"; "dû" → "due"; "assis" stays "assis" in the masculine plural.
+  static std::string accorderParticipe(std::string_view participe, bool feminin, bool pluriel);
+
+  // Whether a participle with être agrees with the subject: not for the reflexive verbs whose pronoun is
+  // not their object ("elles se sont parlé").
+  static bool participeAccordeAvecLeSujet(std::string_view verbe, bool pronominal);
+
+  // 1 for verbs in -er but aller, 2 for the listed verbs in -ir and those in -ir without a model of
+  // their own, 3 for the rest.
   static int getGroupe(std::string_view verbe);
 
   // What the ending joins, for the persons "3ps", "3pp" and "1ps" (the last with the tense "pp", for
@@ -55,10 +72,6 @@ class Conjugaison {
 
   // Exact match against the list of verbs conjugated like finir.
   static bool verbeDans2eGroupe(std::string_view verbe);
-
-  // The simple tenses of one of the ten verbs with a complete table, found by the exact verb received
-  // ("être", "s’être" and "s'être" share a table); nullptr for any other verb.
-  static const TableConjugaison* getVerbeIrregulier(std::string_view verbe);
 };
 
 }  // namespace grivon

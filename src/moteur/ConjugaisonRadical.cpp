@@ -3,6 +3,7 @@
 
 #include "commun/ExpressionReguliere.hpp"
 #include "moteur/Conjugaison.hpp"
+#include "moteur/ConjugaisonModeles.hpp"
 #include "moteur/ConjugaisonTables.hpp"
 
 namespace grivon {
@@ -62,11 +63,18 @@ std::string accentGrave(std::string_view radical, std::string_view temps) {
   const bool aigu = avant.ends_with("é");
   if (aigu && temps != "ipr" && temps != "spr") return std::string(radical);
   if (!aigu && !avant.ends_with("e")) return std::string(radical);
+  // An e after another vowel belongs to it (briefer, interviewer): "briefe", not "brièfe".
+  static constexpr std::string_view VOYELLES = "aeiouy";
+  if (!aigu && avant.size() >= 2 && VOYELLES.find(avant[avant.size() - 2]) != std::string_view::npos) {
+    return std::string(radical);
+  }
   return std::string(sansDernieresLettres(avant, 1)) + "è" + std::string(apres);
 }
 
 std::string radicalDevantEMuet(std::string_view verbe, std::string_view temps) {
-  if (verbe.ends_with("yer")) return std::string(sansDernieresLettres(verbe, 3)) + "i";
+  // grasseyer keeps its y: the e before it already sounds as è.
+  if (verbe.ends_with("yer") && !verbe.ends_with("eyer"))
+    return std::string(sansDernieresLettres(verbe, 3)) + "i";
   if (verbe.ends_with("eler")) {
     if (elerAvecAccentGrave(verbe)) return std::string(sansDernieresLettres(verbe, 4)) + "èl";
     return std::string(sansDernieresLettres(verbe, 2)) + "l";
@@ -110,7 +118,7 @@ std::string radicalDeuxiemeGroupe(std::string_view verbe, std::string_view temps
 
 int Conjugaison::getGroupe(std::string_view verbe) {
   if (verbe.ends_with("er") && verbe != "aller") return 1;
-  if (verbe.ends_with("ir") && verbeDans2eGroupe(verbe)) return 2;
+  if (verbe.ends_with("ir") && (verbeDans2eGroupe(verbe) || !conjugaison::modeleDuVerbe(verbe))) return 2;
   return 3;
 }
 

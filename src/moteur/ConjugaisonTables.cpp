@@ -30,169 +30,6 @@ TableConjugaison tableSimple(const std::array<std::string_view, 14>& formes) {
   return table(TEMPS_SIMPLES, formes);
 }
 
-struct VerbeIrregulier {
-  std::string_view nom;
-  TableConjugaison formes;
-};
-
-const std::array<VerbeIrregulier, 10>& verbesIrreguliers() {
-  static const std::array<VerbeIrregulier, 10> verbes = {{
-      {"avoir", tableSimple({"a", "ont", "avait", "avaient", "eut", "eurent", "aura", "auront", "aurait",
-                             "auraient", "ait", "aient", "eût", "eussent"})},
-      {"être", tableSimple({"est", "sont", "était", "étaient", "fut", "furent", "sera", "seront", "serait",
-                            "seraient", "soit", "soient", "fût", "fussent"})},
-      {"aller", tableSimple({"va", "vont", "allait", "allaient", "alla", "allèrent", "ira", "iront", "irait",
-                             "iraient", "aille", "aillent", "allât", "allassent"})},
-      {"attendre", tableSimple({"attend", "attendent", "attendait", "attendaient", "attendit", "attendirent",
-                                "attendra", "attendront", "attendrait", "attendraient", "attende",
-                                "attendent", "attendît", "attendissent"})},
-      {"contenir", tableSimple({"contient", "contiennent", "contenait", "contenaient", "contint",
-                                "continrent", "contiendra", "contiendront", "contiendrait", "contiendraient",
-                                "contienne", "contiennent", "contînt", "continssent"})},
-      {"couvrir", tableSimple({"couvre", "couvrent", "couvrait", "couvraient", "couvrit", "couvrirent",
-                               "couvrira", "couvriront", "couvrirait", "couvriraient", "couvre", "couvrent",
-                               "couvrît", "couvrissent"})},
-      {"disparaître",
-       tableSimple({"disparaît", "disparaissent", "disparaissait", "disparaissaient", "disparut",
-                    "disparurent", "disparaîtra", "disparaîtront", "disparaîtrait", "disparaîtraient",
-                    "disparaisse", "disparaissent", "disparût", "disparussent"})},
-      {"ouvrir",
-       tableSimple({"ouvre", "ouvrent", "ouvrait", "ouvraient", "ouvrit", "ouvrirent", "ouvrira", "ouvriront",
-                    "ouvrirait", "ouvriraient", "ouvre", "ouvrent", "ouvrît", "ouvrissent"})},
-      {"pouvoir",
-       tableSimple({"peut", "peuvent", "pouvait", "pouvaient", "put", "purent", "pourra", "pourront",
-                    "pourrait", "pourraient", "puisse", "puissent", "pût", "pussent"})},
-      {"vivre", tableSimple({"vit", "vivent", "vivait", "vivaient", "vécut", "vécurent", "vivra", "vivront",
-                             "vivrait", "vivraient", "vive", "vivent", "vécût", "vécussent"})},
-  }};
-  return verbes;
-}
-
-// The spellings under which a verb finds its table: the reflexive forms with either apostrophe, and
-// disparaître without its circumflex.
-constexpr std::pair<std::string_view, std::string_view> VARIANTES[] = {
-    {"s’être", "être"},
-    {"s'être", "être"},
-    {"s’attendre", "attendre"},
-    {"s'attendre", "attendre"},
-    {"se contenir", "contenir"},
-    {"se couvrir", "couvrir"},
-    {"disparaitre", "disparaître"},
-    {"s’ouvrir", "ouvrir"},
-    {"s'ouvrir", "ouvrir"},
-};
-
-constexpr std::pair<std::string_view, std::string_view> PARTICIPES_IRREGULIERS[] = {
-    {"courir", "couru"},
-    {"accourir", "accouru"},
-    {"concourir", "concouru"},
-    {"parcourir", "parcouru"},
-    {"tenir", "tenu"},
-    {"appartenir", "appartenu"},
-    {"contenir", "contenu"},
-    {"entretenir", "entretenu"},
-    {"maintenir", "maintenu"},
-    {"obtenir", "obtenu"},
-    {"retenir", "retenu"},
-    {"soutenir", "soutenu"},
-    {"venir", "venu"},
-    {"convenir", "convenu"},
-    {"devenir", "devenu"},
-    {"parvenir", "parvenu"},
-    {"prévenir", "prévenu"},
-    {"revenir", "revenu"},
-    {"souvenir", "souvenu"},
-    {"vêtir", "vêtu"},
-    {"asseoir", "assis"},
-    {"avoir", "eu"},
-    {"boire", "bu"},
-    {"croire", "cru"},
-    {"conclure", "conclu"},
-    {"conduire", "conduit"},
-    {"construire", "construit"},
-    {"cuire", "cuit"},
-    {"détruire", "détruit"},
-    {"instruire", "instruit"},
-    {"introduire", "introduit"},
-    {"produire", "produit"},
-    {"réduire", "réduit"},
-    {"séduire", "séduit"},
-    {"traduire", "traduit"},
-    {"reconnaître", "reconnu"},
-    {"apparaître", "apparu"},
-    {"disparaître", "disparu"},
-    {"paraître", "paru"},
-    {"coudre", "cousu"},
-    {"moudre", "moulu"},
-    {"résoudre", "résolu"},
-    {"craindre", "craint"},
-    {"atteindre", "atteint"},
-    {"contraindre", "contraint"},
-    {"éteindre", "éteint"},
-    {"feindre", "feint"},
-    {"peindre", "peint"},
-    {"plaindre", "plaint"},
-    {"teindre", "teint"},
-    {"décevoir", "déçu"},
-    {"apercevoir", "aperçu"},
-    {"concevoir", "conçu"},
-    {"recevoir", "reçu"},
-    {"devoir", "dû"},
-    {"mouvoir", "mû"},
-    {"rire", "ri"},
-    {"sourire", "souri"},
-    {"suffire", "suffi"},
-    {"joindre", "joint"},
-    {"rejoindre", "rejoint"},
-    {"acquérir", "acquis"},
-    {"conquérir", "conquis"},
-    {"dire", "dit"},
-    {"contredire", "contredit"},
-    {"écrire", "écrit"},
-    {"interdire", "interdit"},
-    {"maudire", "maudit"},
-    {"médire", "médit"},
-    {"prédire", "prédit"},
-    {"être", "été"},
-    {"faire", "fait"},
-    {"satisfaire", "satisfait"},
-    {"falloir", "fallu"},
-    {"valoir", "valu"},
-    {"vouloir", "voulu"},
-    {"lire", "lu"},
-    {"élire", "élu"},
-    {"mettre", "mis"},
-    {"admettre", "admis"},
-    {"omettre", "omis"},
-    {"permettre", "permis"},
-    {"promettre", "promis"},
-    {"mourir", "mort"},
-    {"naître", "né"},
-    {"ouvrir", "ouvert"},
-    {"couvrir", "couvert"},
-    {"découvrir", "découvert"},
-    {"offrir", "offert"},
-    {"souffrir", "souffert"},
-    {"plaire", "plu"},
-    {"taire", "tu"},
-    {"pleuvoir", "plu"},
-    {"pouvoir", "pu"},
-    {"savoir", "su"},
-    {"voir", "vu"},
-    {"entrevoir", "entrevu"},
-    {"revoir", "revu"},
-    {"prendre", "pris"},
-    {"apprendre", "appris"},
-    {"comprendre", "compris"},
-    {"entreprendre", "entrepris"},
-    {"surprendre", "surpris"},
-    {"suivre", "suivi"},
-    {"poursuivre", "poursuivi"},
-    {"luire", "lui"},
-    {"vivre", "vécu"},
-    {"survivre", "survécu"},
-};
-
 constexpr std::string_view VERBES_2E_GROUPE[] = {
     "abasourdir",  "abâtardir",  "abêtir",       "ablatir",     "abolir",      "abonnir",    "aboutir",
     "abréagir",    "abrutir",    "accomplir",    "accourcir",   "adoucir",     "affadir",    "affaiblir",
@@ -243,11 +80,22 @@ constexpr std::string_view VERBES_2E_GROUPE[] = {
     "vernir",      "vieillir",   "vioquir",      "vomir",       "vrombir",
 };
 
+// The verbs that take être; the last ones are those that dictionaries now give with être alone, and
+// the compounds of the others.
 constexpr std::string_view VERBES_AUXILIAIRE_ETRE[] = {
-    "devenir", "revenir",    "mourir",    "retourner", "sortir",   "partir",    "venir",
-    "aller",   "naître",     "descendre", "entrer",    "rentrer",  "tomber",    "rester",
-    "arriver", "monter",     "passer",    "décéder",   "échoir",   "repartir",  "retomber",
-    "advenir", "intervenir", "parvenir",  "provenir",  "survenir", "ressortir",
+    "devenir",    "revenir",      "mourir",       "retourner", "sortir",   "partir",    "venir",
+    "aller",      "naître",       "descendre",    "entrer",    "rentrer",  "tomber",    "rester",
+    "arriver",    "monter",       "passer",       "décéder",   "échoir",   "repartir",  "retomber",
+    "advenir",    "intervenir",   "parvenir",     "provenir",  "survenir", "ressortir", "apparaître",
+    "apparaitre", "réapparaître", "réapparaitre", "redevenir", "renaître", "renaitre",  "redescendre",
+    "remonter",   "repasser",     "éclore",
+};
+
+// Reflexive verbs whose pronoun is not the object of the verb ("elle se parle": she speaks to herself):
+// their participle does not agree ("elles se sont parlé").
+constexpr std::string_view VERBES_PRONOMINAUX_SANS_ACCORD[] = {
+    "parler",   "sourire", "plaire", "déplaire",   "complaire", "nuire", "mentir", "ressembler",
+    "succéder", "suffire", "rire",   "téléphoner", "demander",  "dire",  "écrire", "convenir",
 };
 
 template <typename Liste>
@@ -286,32 +134,16 @@ const TableConjugaison& terminaisonsIr() {
   return formes;
 }
 
-const TableConjugaison* tableVerbeIrregulier(std::string_view verbe) {
-  for (const auto& [variante, nom] : VARIANTES) {
-    if (verbe == variante) {
-      verbe = nom;
-      break;
-    }
-  }
-  for (const VerbeIrregulier& irregulier : verbesIrreguliers()) {
-    if (irregulier.nom == verbe) return &irregulier.formes;
-  }
-  return nullptr;
-}
-
-std::optional<std::string_view> participeIrregulier(std::string_view verbe) {
-  for (const auto& [infinitif, participe] : PARTICIPES_IRREGULIERS) {
-    if (infinitif == verbe) return participe;
-  }
-  return std::nullopt;
-}
-
 bool dansListe2eGroupe(std::string_view verbe) {
   return contient(VERBES_2E_GROUPE, verbe);
 }
 
 bool dansListeAuxiliaireEtre(std::string_view verbeMinuscule) {
   return contient(VERBES_AUXILIAIRE_ETRE, verbeMinuscule);
+}
+
+bool pronominalSansAccord(std::string_view verbeMinuscule) {
+  return contient(VERBES_PRONOMINAUX_SANS_ACCORD, verbeMinuscule);
 }
 
 }  // namespace grivon::conjugaison

@@ -17,16 +17,13 @@ const TableConjugaison& auxiliaireAvoir();
 const TableConjugaison& terminaisonsEr();
 const TableConjugaison& terminaisonsIr();
 
-// The complete table of an irregular verb, by the exact verb; nullptr when it has none.
-const TableConjugaison* tableVerbeIrregulier(std::string_view verbe);
-
-// "prendre" → "pris"; nothing for a verb whose participle follows its ending.
-std::optional<std::string_view> participeIrregulier(std::string_view verbe);
-
 // Exact membership of the list of verbs conjugated like finir.
 bool dansListe2eGroupe(std::string_view verbe);
 
 // Verbs of movement and change of state that take être, by their lower-case infinitive.
 bool dansListeAuxiliaireEtre(std::string_view verbeMinuscule);
+
+// Reflexive verbs whose participle never agrees ("elles se sont parlé"), by their lower-case infinitive.
+bool pronominalSansAccord(std::string_view verbeMinuscule);
 
 }  // namespace grivon::conjugaison

@@ -44,11 +44,26 @@ bool aUnDeterminant(const GroupeNominal& groupe) {
   return groupe.determinant && !groupe.determinant->empty();
 }
 
+// "la horloge" is written "l’horloge" whatever article the author declared.
 std::string assembler(std::string_view determinant, std::string_view nom,
                       const std::optional<std::string>& epithete) {
-  std::string texte = std::string(determinant) + std::string(nom);
+  std::string texte = MotUtils::eliderDeterminant(determinant, nom) + std::string(nom);
   if (epithete && !epithete->empty()) texte += " " + *epithete;
   return texte;
+}
+
+// "La petite clé" is read with the noun "petite" and the adjective "clé": the player who types "la clé"
+// names it by the word written after the adjective.
+std::vector<Objet*> trouverParMotApresAdjectif(const std::vector<Objet*>& objets, std::string_view nom,
+                                               Nombre nombre) {
+  std::vector<Objet*> trouves;
+  const std::string cherche = utf8::minuscules(nom);
+  for (Objet* objet : objets) {
+    const std::optional<GroupeNominal>& forme =
+        nombre == Nombre::s ? objet->intituleS : (nombre == Nombre::p ? objet->intituleP : objet->intitule);
+    if (forme && epitheteComparable(forme->epithete) == cherche) trouves.push_back(objet);
+  }
+  return trouves;
 }
 
 bool estLeVoisin(const Voisin& voisin, int id, EClasseRacine type) {
@@ -82,9 +97,19 @@ std::string ElementsJeuUtils::calculerIntituleElement(const ElementJeu& element,
 
     std::string determinant = groupe.determinant.value_or("");
     const GroupeNominal* forme = &groupe;
-    if (etats.possedeEtatElement(&element, EEtatsBase::indenombrable, *this)) {
-      determinant = MotUtils::commenceParVoyelle(groupe.nom) ? "de l’" : (feminin ? "de la " : "du ");
+    // An element declared with a partitive ("du pain", "de la farine") is uncountable as well.
+    if (element.nombre == Nombre::i || etats.possedeEtatElement(&element, EEtatsBase::indenombrable, *this)) {
+      determinant = feminin ? "de la " : "du ";
       forme = &singulier;
+    } else if (element.nombre == Nombre::p && forcerNombre != Nombre::s &&
+               etats.possedeEtatElement(&element, EEtatsBase::unique, *this)) {
+      // One thing named in the plural ("les sandales"): introduced as "des sandales", then named.
+      forme = &pluriel;
+      if (aUnDeterminant(groupe)) {
+        const bool indefini = etats.possedeEtatElement(&element, EEtatsBase::multiple, *this) ||
+                              (!forcerDefini && etats.possedeEtatIdElement(&element, etats.intactID, *this));
+        determinant = indefini ? "des " : "les ";
+      }
     } else if (forcerNombre == Nombre::s || (forcerNombre != Nombre::p && quantite == 1)) {
       forme = &singulier;
       if (aUnDeterminant(groupe)) {
@@ -94,7 +119,7 @@ std::string ElementsJeuUtils::calculerIntituleElement(const ElementJeu& element,
         if (indefini) {
           determinant = feminin ? "une " : "un ";
         } else {
-          determinant = MotUtils::commenceParVoyelle(singulier.nom) ? "l’" : (feminin ? "la " : "le ");
+          determinant = feminin ? "la " : "le ";
         }
       }
     } else if (quantite == -1 || forcerNombre == Nombre::p) {
@@ -392,6 +417,13 @@ std::vector<Objet*> ElementsJeuUtils::trouverObjet(const GroupeNominal& groupeNo
         suiteTrouverObjet(absents, groupeNominal.nom, groupeNominal.epithete, nombre);
     trouves.insert(trouves.end(), autres.begin(), autres.end());
   }
+  if (trouves.empty() && !epitheteComparable(groupeNominal.epithete)) {
+    trouves = trouverParMotApresAdjectif(presents, groupeNominal.nom, nombre);
+    if (trouves.empty() || !prioriteObjetsPresents) {
+      const std::vector<Objet*> autres = trouverParMotApresAdjectif(absents, groupeNominal.nom, nombre);
+      trouves.insert(trouves.end(), autres.begin(), autres.end());
+    }
+  }
   return trouves;
 }
 
@@ -543,7 +575,9 @@ Objet* ElementsJeuUtils::getExemplaireDejaContenu(const Objet& objet, Prepositio
 }
 
 std::unique_ptr<Objet> ElementsJeuUtils::copierObjet(const Objet& objet) {
-  auto copie = std::make_unique<Objet>(0, objet.nom, objet.intitule, objet.classe, 1, objet.genre, Nombre::s);
+  // A copy of some bread is some bread: an uncountable thing stays uncountable.
+  const Nombre nombre = objet.nombre == Nombre::i ? Nombre::i : Nombre::s;
+  auto copie = std::make_unique<Objet>(0, objet.nom, objet.intitule, objet.classe, 1, objet.genre, nombre);
   copie->intituleS = objet.intituleS;
   copie->intituleP = objet.intituleP;
   copie->idOriginal = objet.idOriginal.value_or(objet.id);

@@ -91,7 +91,7 @@ Resultat InstructionChanger::changerPropriete(const ElementsPhrase& instruction,
   switch (propriete.type) {
     case TypeProprieteJeu::nombreDeClasseAttributs:
     case TypeProprieteJeu::nombreDeClasseAttributsPosition:
-      return Resultat(false, "{+[Je ne peut pas changer directement une propriété calculée]+}", 1);
+      return Resultat(false, "{+[Je ne peux pas changer directement une propriété calculée]+}", 1);
     case TypeProprieteJeu::proprieteElement:
     case TypeProprieteJeu::nombreDeProprieteElement:
       break;

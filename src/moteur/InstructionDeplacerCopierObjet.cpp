@@ -10,6 +10,12 @@ namespace grivon {
 
 namespace {
 
+// The number of a stack of that many exemplars; some bread stays uncountable however much of it.
+Nombre nombrePour(const Objet& objet, int quantite) {
+  if (objet.nombre == Nombre::i) return Nombre::i;
+  return quantite == 1 ? Nombre::s : Nombre::p;
+}
+
 bool memePosition(const std::optional<PositionObjet>& position, const PositionObjet& autre) {
   return position && position->pre == autre.pre && position->cibleType == autre.cibleType &&
          position->cibleId == autre.cibleId;
@@ -78,7 +84,7 @@ Objet* InstructionDeplacerCopier::separerOuFusionner(Objet& objet, const Positio
     const int quantiteTas = tas->quantite().value_or(1);
     if (quantiteTas != -1) {
       tas->setQuantite(quantite == -1 && disponible == -1 ? -1 : quantiteTas + quantite);
-      tas->nombre = Nombre::p;
+      tas->nombre = nombrePour(*tas, 2);
     }
   } else {
     arrive = &ajouterExemplaire(objet, quantite);
@@ -91,7 +97,7 @@ Objet* InstructionDeplacerCopier::separerOuFusionner(Objet& objet, const Positio
     }
   } else if (disponible != -1) {
     objet.setQuantite(disponible - quantite);
-    if (disponible - quantite == 1) objet.nombre = Nombre::s;
+    if (disponible - quantite == 1) objet.nombre = nombrePour(objet, 1);
   }
   return arrive;
 }
@@ -111,7 +117,7 @@ Resultat InstructionDeplacerCopier::exectuterCopierObjetVersDestination(Objet& o
   if (tas != nullptr) {
     if (tas->quantite().value_or(1) != -1) {
       tas->setQuantite(tas->quantite().value_or(1) + copiee);
-      tas->nombre = Nombre::p;
+      tas->nombre = nombrePour(*tas, 2);
     }
   } else {
     Objet& copie = ajouterExemplaire(objet, copiee);
@@ -148,7 +154,7 @@ Objet& InstructionDeplacerCopier::ajouterExemplaire(const Objet& objet, int quan
   std::unique_ptr<Objet> copie = eju_.copierObjet(objet);
   copie->id = jeu_.nextID++;
   copie->setQuantite(quantite);
-  copie->nombre = quantite == 1 ? Nombre::s : Nombre::p;
+  copie->nombre = nombrePour(*copie, quantite);
   jeu_.objets.push_back(std::move(copie));
   ++jeu_.versionObjets;
   return *jeu_.objets.back();

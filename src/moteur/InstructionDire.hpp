@@ -86,6 +86,9 @@ class InstructionDire {
   ElementsJeuUtils& eju_;
   bool verbeux_;
   ConditionsUtils conditions_;
+  // How many text properties are being shown inside one another: a description that shows itself
+  // through a tag stops there.
+  int proprietesImbriquees_ = 0;
 
   // The value of a tag, or nothing to leave the tag in the text.
   using ValeurBalise = std::function<std::optional<std::string>(const ResultatRegex&)>;
@@ -98,6 +101,8 @@ class InstructionDire {
                                           const std::vector<std::pair<std::string, std::string>>& valeurs);
   static std::vector<std::string> balisesTrouvees(const std::string& texte, const ExpressionReguliere& motif);
 
+  // Every pass of a text but the blocks, in the order of interpreterContenuDire.
+  std::string resoudreBalises(std::string texte, const ContexteTour& contexte);
   // The passes of a text, in the order of interpreterContenuDire.
   std::string traiterApercus(std::string texte, const ContexteTour& contexte);
   std::string traiterStatuts(std::string texte, const ContexteTour& contexte);
@@ -124,7 +129,8 @@ class InstructionDire {
                                     const ContexteTour& contexte);
   std::string valeurProprieteDuJeu(std::string_view balise, bool formeCourte, const ContexteTour& contexte);
   // The text property shown once more: its counter goes up first, then its blocks are resolved.
-  std::string afficherProprieteComptee(ProprieteElement& propriete, const ElementJeu& element,
+  // Its tags are those of the element it belongs to: ceci there is that element.
+  std::string afficherProprieteComptee(ProprieteElement& propriete, ElementJeu& element,
                                        const ContexteTour& contexte);
   bool estIntact(const ElementJeu& element);
   bool possede(const ElementJeu& element, int idEtat);

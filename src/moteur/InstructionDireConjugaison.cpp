@@ -1,6 +1,7 @@
 // The [v …] tags: the person comes from the target, the form from Conjugaison, and the reflexive
 // pronoun and the negation are placed around it here.
 #include "commun/Console.hpp"
+#include "commun/Utf8.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "moteur/Conjugaison.hpp"
 #include "moteur/InstructionDire.hpp"
@@ -26,7 +27,7 @@ bool eliderPronom(std::string_view forme) {
 
 std::string InstructionDire::traiterVerbes(std::string texte, const ContexteTour& contexte) {
   static const ExpressionReguliere motif(
-      R"(\[v ((?:se |s’|s')?\S+(?:ir|er|re)) (ipr|ipac|iimp|ipqp|ipas|ipaa|ifus|ifua|cpr|cpa|spr|spa|simp|spqp) (?:(pas|plus|que|ni) )?(ceci|cela|ici|quantitéCeci|quantitéCela)\])",
+      R"(\[v ((?:se |s’|s')?\S+(?:ir|ïr|er|re)) (ipr|ipac|iimp|ipqp|ipas|ipaa|ifus|ifua|cpr|cpa|spr|spa|simp|spqp) (?:(pas|plus|que|ni) )?(ceci|cela|ici|quantitéCeci|quantitéCela)\])",
       "i");
   return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
     const std::optional<std::string_view> negation =
@@ -51,34 +52,27 @@ std::string InstructionDire::calculerConjugaison(std::string_view verbe, std::st
     console::erreur("calculerConjugaison > «" + std::string(motCible) + "» n’est pas un élément du jeu");
     element = nullptr;
   }
-  // Without an element to agree with, the verb stays in the singular.
+  // Without an element to agree with, the verb stays in the masculine singular.
   const std::string personne = element != nullptr && element->nombre == Nombre::p ? "3pp" : "3ps";
-
-  std::string forme;
-  const TableConjugaison* table = Conjugaison::getVerbeIrregulier(verbeDeBase);
-  if (Conjugaison::tempsAvecAuxiliaire(temps) || table == nullptr) {
-    forme = Conjugaison::getConjugaigonVerbeRegulier(verbeDeBase, temps, personne, pronominal);
-  } else {
-    const std::string cle = std::string(temps) + " " + personne;
-    const auto trouvee = table->find(cle);
-    forme = trouvee != table->end() ? trouvee->second
-                                    : "(forme pas prise en charge : " + std::string(verbe) + ": " + cle + ")";
-  }
+  const bool feminin = element != nullptr && element->genre == Genre::f;
+  const std::string forme = Conjugaison::conjuguer(verbeDeBase, temps, personne, pronominal, feminin);
 
   // A compound tense has two words, auxiliary and participle: the negation goes between them.
   const std::size_t blanc = forme.find(' ');
   const bool unSeulMot = blanc == std::string::npos;
   const std::string mot1 = forme.substr(0, blanc);
   const std::string mot2 = unSeulMot ? "" : forme.substr(blanc + 1, forme.find(' ', blanc + 1) - blanc - 1);
+  // "ne … que" restricts what follows the verb, so "que" comes after the participle: "n’a eu que".
+  const bool apresLeVerbe = unSeulMot || (negation && utf8::minuscules(*negation) == "que");
   if (pronominal) {
     const std::string pronom = eliderPronom(forme) ? "s’" : "se ";
     if (!negation) return pronom + forme;
-    if (unSeulMot) return "ne " + pronom + forme + " " + std::string(*negation);
+    if (apresLeVerbe) return "ne " + pronom + forme + " " + std::string(*negation);
     return "ne " + pronom + mot1 + " " + std::string(*negation) + " " + mot2;
   }
   if (!negation) return forme;
   const std::string particule = eliderNegation(forme) ? "n’" : "ne ";
-  if (unSeulMot) return particule + forme + " " + std::string(*negation);
+  if (apresLeVerbe) return particule + forme + " " + std::string(*negation);
   return particule + mot1 + " " + std::string(*negation) + " " + mot2;
 }
 

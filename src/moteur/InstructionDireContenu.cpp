@@ -115,7 +115,7 @@ Resultat InstructionDire::executerDecrireContenu(const Intitule* contenant, std:
     for (Objet* objet : sansApercu) {
       if (!estSupport(*objet)) continue;
       const std::string rien =
-          "{U}Il n'y a rien de particulier sur " + eju_.calculerIntituleElement(*objet, false, true) + ".";
+          "{U}Il n’y a rien de particulier sur " + eju_.calculerIntituleElement(*objet, false, true) + ".";
       sortie += decrireSurSupport(*objet, rien);
     }
   }

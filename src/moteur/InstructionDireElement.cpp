@@ -52,7 +52,9 @@ std::string InstructionDire::valeurMotElement(std::string_view motCle, std::stri
     if (element != nullptr && ClasseUtils::heriteDe(element->classe, "element")) {
       return valeurElement(motCle, motCible, *element, contexte);
     }
-    if (ClasseUtils::heriteDe(intitule->classe, "intitule")) {
+    // A counter is named like any other word of the game ("la bourse n’est pas un objet").
+    if (ClasseUtils::heriteDe(intitule->classe, "intitule") ||
+        ClasseUtils::heriteDe(intitule->classe, "compteur")) {
       return valeurIntitule(motCle, motCible, *intitule, contexte);
     }
   }

@@ -10,23 +10,9 @@
 #include "moteur/Commandeur.hpp"
 #include "moteur/Instructions.hpp"
 #include "moteur/InstructionsUtils.hpp"
+#include "moteur/Reactions.hpp"
 
 namespace grivon {
-
-namespace {
-
-// The first reaction that lists this subject among its own.
-Reaction* reactionPour(std::vector<Reaction>& reactions, const std::string& nom,
-                       const std::optional<std::string>& epithete) {
-  for (Reaction& reaction : reactions) {
-    for (const GroupeNominal& sujet : reaction.sujets) {
-      if (sujet.nom == nom && sujet.epithete == epithete) return &reaction;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 InstructionExecuter::InstructionExecuter(Jeu& jeu, ElementsJeuUtils& eju, bool verbeux)
     : jeu_(jeu), eju_(eju), verbeux_(verbeux), analyseur_(jeu, verbeux) {}
@@ -79,19 +65,7 @@ Resultat InstructionExecuter::suiteExecuterReaction(Intitule* personne, Intitule
     }
   }
   auto* objet = dynamic_cast<Objet*>(personne);
-  Reaction* reaction = nullptr;
-  if (objet != nullptr && objet->reactions) {
-    std::vector<Reaction>& reactions = *objet->reactions;
-    if (sujet != nullptr) {
-      const std::string nom = utf8::minuscules(sujet->intitule ? sujet->intitule->nom : sujet->nom);
-      std::optional<std::string> epithete;
-      if (sujet->intitule && sujet->intitule->epithete)
-        epithete = utf8::minuscules(*sujet->intitule->epithete);
-      reaction = reactionPour(reactions, nom, epithete);
-      if (reaction == nullptr) reaction = reactionPour(reactions, "sujet", "inconnu");
-    }
-    if (reaction == nullptr) reaction = reactionPour(reactions, "aucun", "sujet");
-  }
+  Reaction* reaction = objet != nullptr ? reactions::reactionQuiRepond(*objet, sujet) : nullptr;
   if (reaction == nullptr || instructions_ == nullptr) {
     console::erreur("suiteExecuterReaction : cette personne n’a pas de réaction par défaut: " + nomPersonne);
     return Resultat(false, "", 1);

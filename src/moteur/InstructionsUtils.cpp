@@ -5,20 +5,28 @@
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
 #include "modele/ClasseUtils.hpp"
+#include "modele/EEtatsBase.hpp"
 
 namespace grivon {
 
 namespace {
 
 // The copy of ceci or cela that carries the quantity typed in the command ("prendre 3 pommes").
-Cible copieAvecQuantite(Intitule* argument, std::optional<int> quantiteCommande) {
+Cible copieAvecQuantite(Intitule* argument, std::optional<int> quantiteCommande, ElementsJeuUtils& eju,
+                        Jeu& jeu) {
   auto* element = dynamic_cast<ElementJeu*>(argument);
   if (element == nullptr) return {};
   auto copie = InstructionsUtils::copierElementTemp(*element);
   const int quantiteCopie = copie->quantite().value_or(-1);
   const int demandee = quantiteCommande.value_or(-1);
   const int quantite = (quantiteCopie == -1 && demandee == -1) ? 1 : demandee;
-  copie->setQuantite(quantite);
+  // Some bread stays "du pain" and one pair of sandals ("unique" yet plural) stays "les sandales",
+  // whatever was typed.
+  const bool nombreFixe =
+      element->nombre == Nombre::i ||
+      (element->nombre == Nombre::p && jeu.etats.possedeEtatElement(element, EEtatsBase::unique, eju));
+  copie->setQuantite(nombreFixe ? 1 : quantite);
+  if (nombreFixe) return Cible(std::unique_ptr<Intitule>(std::move(copie)));
   if (quantite > 1) {
     copie->nombre = Nombre::p;
   } else if (quantite != -1) {
@@ -42,11 +50,11 @@ Cible InstructionsUtils::trouverCibleSpeciale(std::optional<std::string_view> mo
   if (cle == "cela" || cle == "cela?") return Cible(contexte.cela);
   if (cle == "quantitéceci") {
     return copieAvecQuantite(contexte.ceci,
-                             contexte.evenement ? contexte.evenement->quantiteCeci : std::nullopt);
+                             contexte.evenement ? contexte.evenement->quantiteCeci : std::nullopt, eju, jeu);
   }
   if (cle == "quantitécela") {
     return copieAvecQuantite(contexte.cela,
-                             contexte.evenement ? contexte.evenement->quantiteCela : std::nullopt);
+                             contexte.evenement ? contexte.evenement->quantiteCela : std::nullopt, eju, jeu);
   }
   if (cle == "inventaire" || cle == "joueur") return Cible(jeu.joueur);
   return {};

@@ -104,16 +104,9 @@ class Compilation {
                                                    : std::nullopt)) {}
 
   // The messages as records {ligne, texte}; ligne is 0 when the message names no line.
-  val messages() const {
-    val liste = val::array();
-    for (const MessageCompilation& message : atelier_->messages) {
-      val enregistrement = val::object();
-      enregistrement.set("ligne", message.ligne);
-      enregistrement.set("texte", message.texte);
-      liste.call<void>("push", enregistrement);
-    }
-    return liste;
-  }
+  val messages() const { return enregistrements(atelier_->messages); }
+  // The warnings, as the same records.
+  val avertissements() const { return enregistrements(atelier_->avertissements); }
 
   int nombreDeLieux() const { return static_cast<int>(atelier_->resultat.monde.lieux.size()); }
   val titreJeu() const { return texteOuNull(atelier_->jeu->titre); }
@@ -138,6 +131,17 @@ class Compilation {
 
  private:
   std::unique_ptr<CompilationAtelier> atelier_;
+
+  static val enregistrements(const std::vector<MessageCompilation>& messages) {
+    val liste = val::array();
+    for (const MessageCompilation& message : messages) {
+      val enregistrement = val::object();
+      enregistrement.set("ligne", message.ligne);
+      enregistrement.set("texte", message.texte);
+      liste.call<void>("push", enregistrement);
+    }
+    return liste;
+  }
 };
 
 // The player of one game at a time. The page sends it the events of its controls and renders `etat()`.
@@ -184,6 +188,7 @@ EMSCRIPTEN_BINDINGS(grivon) {
   emscripten::class_<Compilation>("Compilation")
       .constructor<const std::string&, const emscripten::val&>()
       .function("messages", &Compilation::messages)
+      .function("avertissements", &Compilation::avertissements)
       .function("nombreDeLieux", &Compilation::nombreDeLieux)
       .function("titreJeu", &Compilation::titreJeu)
       .function("actions", &Compilation::actions)

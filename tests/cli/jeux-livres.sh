@@ -18,7 +18,7 @@ FIN="Le jeu est terminé."
 # reach the terminal as [ … ]: a game text never shows square brackets, which are tags.
 ERREURS=(
   "[" "?!?" "!?!" "???" "(propriété « " "(compteur « " "(forme pas prise en charge" "pas encore pris en charge"
-  "Je n’ai pas trouvé" "Désolé, je n'ai pas compris" "Erreur:" "Aïe:" "est null)" "(Je ne sais pas où je suis)"
+  "Je n’ai pas trouvé" "Désolé, je n’ai pas compris" "Erreur:" "Aïe:" "est null)" "(Je ne sais pas où je suis)"
 )
 echecs=0
 nbScenarios=0

@@ -46,4 +46,18 @@ statut 2 jouer --solution "$TEMPORAIRE/absent.sol" "$DOSSIER/cabane.gvn"
 statut 2 jouer --graine douze "$DOSSIER/cabane.gvn"
 statut 2 jouer
 statut 0 jouer --help
+
+# The engine's console never reaches a game's terminal, where the standard error shows among the answers;
+# --verbeux is there to read it.
+printf 'Le salon est un lieu.\naprès regarder:\n  si le dragon est rouge, dire "Un dragon.".\n' >"$TEMPORAIRE/dragon.gvn"
+console=$(echo regarder | lancer jouer "$TEMPORAIRE/dragon.gvn" 2>&1 >/dev/null) || true
+if [[ -n $console ]]; then
+  echo "jouer sans --verbeux écrit sur la sortie d’erreur : « $console »" >&2
+  echecs=$((echecs + 1))
+fi
+console=$(echo regarder | lancer jouer --verbeux "$TEMPORAIRE/dragon.gvn" 2>&1 >/dev/null) || true
+if [[ $console != *"dragon"* ]]; then
+  echo "jouer --verbeux ne dit pas que le dragon est introuvable" >&2
+  echecs=$((echecs + 1))
+fi
 exit "$echecs"

@@ -252,7 +252,7 @@ TEST(Generateur, ModeleNouveauScenario) {
   const Objet& magazine = *jeu->objets[4];
   EXPECT_EQ(table.classe->nom, "support");
   EXPECT_EQ(table.position->cibleId, salon.id);
-  EXPECT_EQ(table.description(), "Il s'agit d'une table basse en bois clair.");
+  EXPECT_EQ(table.description(), "Il s’agit d’une table basse en bois clair.");
   ASSERT_TRUE(table.synonymes);
   EXPECT_EQ(table.synonymes->front().nom, "table");
   EXPECT_EQ(pomme.position->cibleType, EClasseRacine::objet);
@@ -261,9 +261,9 @@ TEST(Generateur, ModeleNouveauScenario) {
   const Etat* mangeable = jeu->etats.trouverEtat("mangeable");
   ASSERT_NE(mangeable, nullptr);
   EXPECT_NE(std::find(pomme.etats.begin(), pomme.etats.end(), mangeable->id), pomme.etats.end());
-  // Line 18 has no period: the description of line 19 belongs to the aperçu sentence, not to the magazine.
+  // Each of the magazine's texts ends its sentence, so each one is the magazine's own.
   EXPECT_EQ(magazine.apercu(), "[initialement]Un magazine traîne sur le sol.[fin choix]");
-  EXPECT_EQ(magazine.description(), "C’est un magazine.");
+  EXPECT_EQ(magazine.description(), "Il s’agit des programmes TV de la semaine dernière.");
   EXPECT_EQ(magazine.texte(), "Ils repassent un film de Noël ce soir.");
   ASSERT_TRUE(magazine.synonymes);
   EXPECT_EQ(magazine.synonymes->size(), 3u);

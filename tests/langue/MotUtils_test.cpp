@@ -27,13 +27,26 @@ TEST(MotUtils, GetSingulier) {
           {"chapeaux", "chapeau"},
           {"bateaux", "bateau"},
           {"jeux", "jeu"},
-          {"yeux", "yeu"},
+          {"yeux", "œil"},
+          {"cieux", "ciel"},
           {"chevaux", "cheval"},
           {"journaux", "journal"},
-          {"travaux", "traval"},
+          {"travaux", "travail"},
+          {"bijoux", "bijou"},
+          {"cailloux", "caillou"},
+          {"hiboux", "hibou"},
           {"pommes", "pomme"},
-          {"bus", "bu"},
-          {"souris", "souri"},
+          // Words that end in s, x or z in the singular keep their ending.
+          {"bus", "bus"},
+          {"souris", "souris"},
+          {"bras", "bras"},
+          {"noix", "noix"},
+          {"riz", "riz"},
+          // A name of several words: only the noun before its complement, or every word.
+          {"clous de girofle", "clou de girofle"},
+          {"boîtes à musique", "boîte à musique"},
+          {"bouteilles d’eau", "bouteille d’eau"},
+          {"petites clés", "petite clé"},
           {"épées", "épée"},
           {"œufs", "œuf"},
           {"prix", "prix"},
@@ -57,16 +70,23 @@ TEST(MotUtils, GetPluriel) {
   verifierForme(
       {
           {"cheval", "chevaux"},
-          {"bal", "baux"},
+          {"bal", "bals"},
+          {"bail", "baux"},
+          {"travail", "travaux"},
+          {"œil", "yeux"},
           {"chapeau", "chapeaux"},
           {"jeu", "jeux"},
-          {"pneu", "pneux"},
+          {"pneu", "pneus"},
           {"nez", "nez"},
           {"prix", "prix"},
           {"souris", "souris"},
           {"pomme", "pommes"},
           {"épée", "épées"},
-          {"bijou", "bijous"},
+          {"bijou", "bijoux"},
+          {"clou", "clous"},
+          {"clou de girofle", "clous de girofle"},
+          {"boîte à musique", "boîtes à musique"},
+          {"petite clé", "petites clés"},
           {"clé", "clés"},
           {"CHEVAL", "CHEVALs"},
           {"CHAPEAU", "CHAPEAUs"},
@@ -75,6 +95,41 @@ TEST(MotUtils, GetPluriel) {
           {"", ""},
       },
       &MotUtils::getPluriel);
+}
+
+TEST(MotUtils, EstElidable) {
+  struct Cas {
+    std::string mot;
+    bool elidable;
+  };
+  const std::vector<Cas> cas = {
+      {"or", true},      {"écorce", true},    {"île", true},           {"âtre", true},   {"œuvre", true},
+      {"ôter", true},    {"Île", true},       {"effacer", true},       {"homme", true},  {"horloge", true},
+      {"hôtel", true},   {"Hortense", true},  {"héros", false},        {"hache", false}, {"hibou", false},
+      {"hiboux", false}, {"haricots", false}, {"haut-parleur", false}, {"pain", false},  {"farine", false},
+      {"a", false},      {"", false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.mot);
+    EXPECT_EQ(MotUtils::estElidable(c.mot), c.elidable);
+  }
+}
+
+TEST(MotUtils, EliderDeterminant) {
+  struct Cas {
+    std::string determinant;
+    std::string nom;
+    std::string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"la ", "horloge", "l’"}, {"le ", "homme", "l’"},   {"La ", "île", "L’"},       {"le ", "âtre", "l’"},
+      {"le ", "héros", "le "},  {"la ", "hache", "la "},  {"de la ", "eau", "de l’"}, {"du ", "or", "de l’"},
+      {"du ", "pain", "du "},   {"les ", "îles", "les "}, {"une ", "île", "une "},    {"l’", "île", "l’"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.determinant + c.nom);
+    EXPECT_EQ(MotUtils::eliderDeterminant(c.determinant, c.nom), c.attendu);
+  }
 }
 
 TEST(MotUtils, GetFeminin) {

@@ -96,6 +96,14 @@ TEST(LecteurTest, UnTourEcritLaCommandeSaFormeCompleteEtLaReponse) {
   EXPECT_EQ(partie.etat().historiqueCommandesPartie, (std::vector<std::string>{"prendre la clé", "n"}));
 }
 
+TEST(LecteurTest, UneCommandeEstNettoyeeAvantSaCompletion) {
+  // The final mark and the extra spaces go before the first word is completed; the echo keeps the line.
+  Partie partie;
+  EXPECT_EQ(partie.jouer("p  la clé."), ECHO + "p  la clé. (prendre la clé)</span><br>Vous prenez la clé.</p>");
+  EXPECT_EQ(partie.jouer("n !"), ECHO + "n ! (aller au nord)</span><br>Un jardin fleuri.</p>");
+  EXPECT_EQ(partie.etat().historiqueCommandes.back(), "aller au nord");
+}
+
 TEST(LecteurTest, UneLigneVideNeFaitRien) {
   Partie partie;
   EXPECT_EQ(partie.jouer("  "), "");

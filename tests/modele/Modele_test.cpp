@@ -38,7 +38,7 @@ TEST(ClasseUtils, HeriteDe) {
 TEST(ClasseUtils, IntituleNormalise) {
   const std::pair<std::string, std::string> cas[] = {
       {"Hommes", "personne"}, {"une femme", "personne"}, {"", "objet"},         {"   ", "objet"},
-      {"Élément", "element"}, {"les Coffres", "coffre"}, {"chevaux", "cheval"}, {"souris", "souri"},
+      {"Élément", "element"}, {"les Coffres", "coffre"}, {"chevaux", "cheval"}, {"souris", "souris"},
   };
   for (const auto& [intitule, attendu] : cas) {
     SCOPED_TRACE(intitule);

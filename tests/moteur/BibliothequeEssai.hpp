@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -22,7 +23,8 @@ namespace grivon::essai {
 // The base command library as shipped, served under the path every host asks for.
 inline const std::string& texteBibliotheque() {
   static const std::string texte = [] {
-    std::ifstream flux(std::string(GRIVON_RACINE) + "/ressources/modeles/commandes.gvn", std::ios::binary);
+    std::ifstream flux(std::filesystem::path(GRIVON_RACINE) / "ressources" / "modeles" / "commandes.gvn",
+                       std::ios::binary);
     std::ostringstream contenu;
     contenu << flux.rdbuf();
     return contenu.str();

@@ -72,16 +72,16 @@ TEST(BibliothequeJeu, UtiliserEtAfficher) {
       {"afficher aide", SALON,
        {{"afficher aide",
          "{_Quelques commandes utiles_}"
-         "{e}- {-aide {/parler/}-} : afficher l’aide d’une commande"
-         "{e}- {-aller {/nord/}-} : aller vers le nord"
-         "{e}- {-regarder-} : regarder autours de vous"
-         "{e}- {-examiner {/table/}-} : examiner un élément pour trouver des objets ou des informations"
-         "{e}- {-prendre {/épée/}-} : prendre un objet"
-         "{e}- {-inventaire-} : afficher le contenu de votre inventaire"
-         "{e}- {-parler à {/magicienne/}-} : parler à un personnage"
-         "{e}- {-interroger {/couturier/} concernant {/tissu/}-} : faire parler un personnage concernant un "
+         "{n}- {-aide {/parler/}-} : afficher l’aide d’une commande"
+         "{n}- {-aller {/nord/}-} : aller vers le nord"
+         "{n}- {-regarder-} : regarder autour de vous"
+         "{n}- {-examiner {/table/}-} : examiner un élément pour trouver des objets ou des informations"
+         "{n}- {-prendre {/épée/}-} : prendre un objet"
+         "{n}- {-inventaire-} : afficher le contenu de votre inventaire"
+         "{n}- {-parler à {/magicienne/}-} : parler à un personnage"
+         "{n}- {-interroger {/couturier/} concernant {/tissu/}-} : faire parler un personnage concernant un "
          "sujet spécifique"
-         "{e}- {-ouvrir {/porte/} avec {/clé dorée/}-} : ouvrir la porte à l’aide de la clé dorée"
+         "{n}- {-ouvrir {/porte/} avec {/clé dorée/}-} : ouvrir la porte à l’aide de la clé dorée"
          "{n}{n}{+{/" +
              std::string(Compilateur::infoCopyright) + "/}+}"}}},
   });
@@ -125,8 +125,8 @@ TEST(BibliothequeJeu, OuvrirFermer) {
         {"fermer le joueur", "Pardon ?"},
         {"fermer la table", "Elle ne se ferme pas."},
         {"fermer la malle", "Elle est verrouillée."},
-        {"ouvrir la malle avec le caillou", "Ça n'a pas fonctionné."},
-        {"déverrouiller la malle avec le caillou", "Ça n'a pas fonctionné."}},
+        {"ouvrir la malle avec le caillou", "Ça n’a pas fonctionné."},
+        {"déverrouiller la malle avec le caillou", "Ça n’a pas fonctionné."}},
        {},
        {{"malle", "fermé", true}, {"malle", "verrouillé", true}, {"malle", "intact", true}}},
       {"ouvrir", SALON, {{"ouvrir la fenêtre", "Elle est ouverte."}}, {},
@@ -157,8 +157,8 @@ TEST(BibliothequeJeu, Dialogues) {
         {"parler avec la table concernant la pomme", "La table ne parle pas."},
         {"interroger la table", "La table ne parle pas."},
         {"interroger le garde concernant la pomme", "Le garde ne parle pas."},
-        {"demander la pomme à la table", "La pomme ne parle pas."},
-        {"montrer la pomme au joueur", "Je pense qu'il me voit déjà."}}},
+        {"demander la pomme à la table", "La table ne parle pas."},
+        {"montrer la pomme au joueur", "Je pense qu’il me voit déjà."}}},
       {"joueur parlant", SALON_PARLANT,
        {{"parler au joueur", "Vous entamez un monologue."},
         {"parler avec le joueur concernant la pomme", "Je connais déjà la réponse."},
@@ -196,11 +196,11 @@ TEST(BibliothequeJeu, Humeurs) {
 TEST(BibliothequeJeu, RegarderEtExaminerSansListe) {
   jouerCas({
       {"refus", SALON,
-       {{"regarder la lune", "Je ne comprend pas ce que vous voulez regarder."},
-        {"examiner la lune", "Je ne comprend pas ce que vous voulez examiner."},
+       {{"regarder la lune", "Je ne comprends pas ce que vous voulez regarder."},
+        {"examiner la lune", "Je ne comprends pas ce que vous voulez examiner."},
         {"examiner le gâteau", "Je ne le vois pas actuellement."},
         {"regarder le gâteau", "Je ne le vois pas actuellement."},
-        {"examiner le troll", "Pas sûr qu'il ait envie de jouer au docteur."}}},
+        {"examiner le troll", "Pas sûr qu’il ait envie de jouer au docteur."}}},
       {"objets et lieux", SALON + "Le grenier est un lieu en haut du salon.\nSon aperçu est \"Des toiles.\".\n",
        {{"examiner le caillou", "Un caillou gris."},
         {"fouiller le caillou", "Un caillou gris."},
@@ -224,8 +224,8 @@ TEST(BibliothequeJeu, Prendre) {
   jouerCas({
       {"refus", SALON,
        {{"prendre le joueur", "Pardon ?"},
-        {"prendre le troll", "Ça ne me parait pas très prudent."},
-        {"prendre le chat", "Ça ne me parait pas très prudent."},
+        {"prendre le troll", "Ça ne me paraît pas très prudent."},
+        {"prendre le chat", "Ça ne me paraît pas très prudent."},
         {"prendre le fromage", "Je n’y ai pas accès."},
         {"prendre le tableau", "Je préfère ne pas m’encombrer avec ça."},
         {"prendre la statue", "Elle est fixée."},
@@ -258,7 +258,7 @@ TEST(BibliothequeJeu, Donner) {
       {"refus", SALON,
        {{"donner le caillou au troll", "Vous ne possédez pas le caillou."},
         {"prendre le caillou", "Le caillou a été ajouté à votre inventaire."},
-        {"donner le caillou au chat", "Je préfère donner ça à quelqu'un."},
+        {"donner le caillou au chat", "Je préfère donner ça à quelqu’un."},
         {"donner 0 caillou au troll", "Je n’en donne donc aucun."}},
        {{"caillou", "1 dans joueur"}}},
       {"effet", SALON + "Il y a 3 poires (f) dans le salon.\n",
@@ -277,12 +277,12 @@ TEST(BibliothequeJeu, Jeter) {
       {"refus", SALON + "Il y a 2 poires (f) dans le salon.\n",
        {{"jeter le fromage", "Le fromage n’est pas accessible."},
         {"jeter la statue", "Elle est fixée."},
-        {"jeter le joueur", "Je préfère ne pas me jeter. Drôle d'idée."},
+        {"jeter le joueur", "Je préfère ne pas me jeter. Drôle d’idée."},
         {"jeter le lapin", "Je suis contre la violence."},
         {"jeter 0 caillou", "Je n’en jette donc aucun."},
         {"jeter 3 poires", "Il n’y en a pas autant !"},
         {"jeter le fromage vers la table", "Le fromage n’est pas accessible."},
-        {"jeter le joueur vers la table", "Je préfère ne pas me jeter. Drôle d'idée."},
+        {"jeter le joueur vers la table", "Je préfère ne pas me jeter. Drôle d’idée."},
         {"jeter le caillou vers le lapin", "Je suis contre la violence."},
         {"jeter 0 caillou vers la table", "Je n’en jette donc aucun."},
         {"jeter 3 poires vers la table", "Il n’y en a pas autant !"}},
@@ -307,7 +307,7 @@ TEST(BibliothequeJeu, MettreEtEnlever) {
   jouerCas({
       {"refus", SALON,
        {{"mettre le fromage", "Le fromage n’est pas accessible."},
-        {"mettre le joueur", "Vous avez de drôles d'idées."},
+        {"mettre le joueur", "Vous avez de drôles d’idées."},
         {"mettre la table", "Je ne peux pas porter la table sur moi."},
         {"mettre la broche", "La broche est fixée."},
         {"mettre le fromage dans la table", "Le fromage n’est pas accessible."},
@@ -421,7 +421,7 @@ TEST(BibliothequeJeu, Contacts) {
         {"enlacer le joueur", "Vous vous faites un gros câlin."},
         {"enlacer la table", "Vous avez de drôles d’idées."},
         {"enlacer le troll", "Vous lui avez demandé son avis ?"},
-        {"assommer le joueur", "Il doit y a voir un autre moyen de résoudre votre problème."},
+        {"assommer le joueur", "Il doit y avoir un autre moyen de résoudre votre problème."},
         {"assommer la table", "Elle ne vit pas."},
         {"assommer le troll", "Je suis contre la violence."}},
        {{"troll", "1 dans salon"}}},
@@ -439,7 +439,7 @@ TEST(BibliothequeJeu, PasseTemps) {
         {"dormir sur le caillou", "Je ne sais pas me coucher dessus."},
         {"dormir sur la table", "Vous prenez un repos bien mérité."},
         {"prier", "Vous priez."},
-        {"prier le joueur", "Vous vous appréciez beaucoup. C'est bien."},
+        {"prier le joueur", "Vous vous appréciez beaucoup. C’est bien."},
         {"prier le troll", "Vous priez le troll."},
         {"chanter", "Vous entonnez une chanson joyeuse."},
         {"danser", "Vous réalisez une petite danse."},

@@ -24,6 +24,8 @@ TEST(CommandesUtils, AbreviationsDuPremierMot) {
       // Rewritten, hence lower-cased.
       {"P Pomme", "prendre pomme"},
       {"do épée à forgeron", "donner épée à forgeron"},
+      {"x", "examiner "},
+      {"x coffre", "examiner coffre"},
       {"ex", "examiner "},
       {"exa coffre", "examiner coffre"},
       {"f", "fouiller "},
@@ -132,7 +134,6 @@ TEST(CommandesUtils, CommandesLaisseesTellesQuelles) {
       "Prendre la Pomme",
       "prendre la pomme  ",
       "regarder",
-      "x",
       "PRENDRE 3 pommes",
       // A leading blank gives an empty first word, which is no abbreviation.
       "  p  pomme",
@@ -189,6 +190,15 @@ TEST(Commandeur, NettoyerCommande) {
       {"a \n b", "a b"},
       {"", ""},
       {"   ", ""},
+      // A final ".", "?", "!" or "…" ends the player's sentence; "?" alone asks for help.
+      {"prendre la pomme.", "prendre la pomme"},
+      {"prendre la pomme ?", "prendre la pomme"},
+      {"prendre la pomme !!", "prendre la pomme"},
+      {"prendre la pomme ?", "prendre la pomme"},
+      {"regarder…", "regarder"},
+      {"?", "?"},
+      {"? montrer", "? montrer"},
+      {"aide ?", "aide"},
   };
   for (const Completion& c : cas) {
     SCOPED_TRACE(c.tape);

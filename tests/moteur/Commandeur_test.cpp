@@ -125,8 +125,8 @@ TEST(Commandeur, ArgumentsEquivalentsChoisisAuHasard) {
 TEST(Commandeur, CommandeIncomprise) {
   Partie partie(avecPrendre({}));
   EXPECT_EQ(partie.jouer("à la pomme"),
-            "Désolé, je n'ai pas compris la commande « à la pomme ».\n"
-            "Voici des exemples de commandes que je comprend :\n"
+            "Désolé, je n’ai pas compris la commande « à la pomme ».\n"
+            "Voici des exemples de commandes que je comprends :\n"
             "{t}- {-aller vers le nord-} ou l’abréviation {-n-}\n"
             "{t}- {-examiner le radiateur-} ou {-ex radiateur-}\n"
             "{t}- {-prendre la cerise-} ou {-p cerise-}\n"

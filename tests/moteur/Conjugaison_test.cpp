@@ -1,4 +1,5 @@
 #include "moteur/Conjugaison.hpp"
+#include "moteur/ConjugaisonModeles.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,10 @@ TEST(Conjugaison, ChangementsDuRadicalDevantUnEMuet) {
       {"fermer", "ipr", "ferme", "ferment"},
       {"entrer", "ipr", "entre", "entrent"},
       {"créer", "ipr", "crée", "créent"},
+      // A y after e stays; an e after another vowel is part of it.
+      {"grasseyer", "ipr", "grasseye", "grasseyent"},
+      {"briefer", "ifus", "briefera", "brieferont"},
+      {"inquiéter", "ipr", "inquiète", "inquiètent"},
   });
 }
 
@@ -153,9 +158,137 @@ TEST(Conjugaison, ParticipesIrreguliersEtTroisiemeGroupe) {
       {"contenir", "ipac", "a contenu", "ont contenu"},
       {"dormir", "ipac", "a dormi", "ont dormi"},
       {"vendre", "ipac", "a vendu", "ont vendu"},
-      // A third-group verb without table takes the regular endings after its radical.
-      {"prendre", "ipr", "prende", "prendent"},
+      {"connaître", "ipac", "a connu", "ont connu"},
+      {"reprendre", "ipac", "a repris", "ont repris"},
+      {"apparaître", "ipac", "est apparu", "sont apparu"},
+      {"haïr", "ipac", "a haï", "ont haï"},
+      {"émouvoir", "ipac", "a ému", "ont ému"},
   });
+}
+
+// Third-group verbs follow their conjugation model, prefixed verbs included.
+TEST(Conjugaison, VerbesSurUnModele) {
+  verifierRegulier({
+      {"venir", "ipr", "vient", "viennent"},
+      {"prendre", "ipr", "prend", "prennent"},
+      {"faire", "ipr", "fait", "font"},
+      {"dire", "ipr", "dit", "disent"},
+      {"voir", "ipr", "voit", "voient"},
+      {"mettre", "ipr", "met", "mettent"},
+      {"partir", "ipr", "part", "partent"},
+      {"reprendre", "ipas", "reprit", "reprirent"},
+      {"devenir", "ifus", "deviendra", "deviendront"},
+      {"soutenir", "spr", "soutienne", "soutiennent"},
+      {"apparaître", "ipr", "apparaît", "apparaissent"},
+      {"reconnaître", "ipas", "reconnut", "reconnurent"},
+      {"renaître", "ipas", "renaquit", "renaquirent"},
+      {"peindre", "iimp", "peignait", "peignaient"},
+      {"joindre", "ipr", "joint", "joignent"},
+      {"écrire", "iimp", "écrivait", "écrivaient"},
+      {"décrire", "simp", "décrivît", "décrivissent"},
+      {"sourire", "ipr", "sourit", "sourient"},
+      {"conduire", "ipas", "conduisit", "conduisirent"},
+      {"recevoir", "ipr", "reçoit", "reçoivent"},
+      {"apercevoir", "ipas", "aperçut", "aperçurent"},
+      {"s’asseoir", "ifus", "assiéra", "assiéront"},
+      {"haïr", "ipr", "hait", "haïssent"},
+      {"haïr", "ipas", "haït", "haïrent"},
+      {"falloir", "ipr", "faut", "faut"},
+      {"envoyer", "ifus", "enverra", "enverront"},
+      {"rendre", "ipr", "rend", "rendent"},
+      {"rompre", "ipr", "rompt", "rompent"},
+      {"vaincre", "ipr", "vainc", "vainquent"},
+      {"offrir", "ipr", "offre", "offrent"},
+      {"courir", "cpr", "courrait", "courraient"},
+      {"cueillir", "ifus", "cueillera", "cueilleront"},
+      {"s’enfuir", "iimp", "enfuyait", "enfuyaient"},
+      {"se repentir", "ipr", "repent", "repentent"},
+      {"circoncire", "ipr", "circoncit", "circoncisent"},
+      // The spelling without circumflex is conjugated with it, as the verb is usually printed.
+      {"disparaitre", "ipr", "disparaît", "disparaissent"},
+      // A verb in -ir that no model claims is conjugated like finir.
+      {"répartir", "ipr", "répartit", "répartissent"},
+  });
+}
+
+TEST(Conjugaison, ModelesBienFormes) {
+  for (const conjugaison::ModeleConjugaison& modele : conjugaison::modeles()) {
+    SCOPED_TRACE(std::string(modele.nom));
+    ASSERT_TRUE(modele.nom.ends_with(modele.finale));
+    const std::string_view radical = modele.nom.substr(0, modele.nom.size() - modele.finale.size());
+    for (std::string_view forme : modele.formes) EXPECT_TRUE(forme.starts_with(radical)) << forme;
+    EXPECT_TRUE(modele.participe.starts_with(radical));
+    // Each model gives its own verb: no listed ending sends it to another model.
+    const auto propre = conjugaison::modeleDuVerbe(modele.nom);
+    ASSERT_TRUE(propre.has_value());
+    EXPECT_EQ(propre->modele, &modele);
+  }
+}
+
+// An entry that names no model, or that a longer ending hides, would leave its verbs to the group rules.
+TEST(Conjugaison, ChaqueEntreeMeneASonModele) {
+  for (const auto& [entree, nom] : conjugaison::verbesDesModeles()) {
+    // An ending stands for the verbs that have it: "re" + "prendre".
+    const std::string verbe =
+        entree.starts_with('-') ? "re" + std::string(entree.substr(1)) : std::string(entree);
+    SCOPED_TRACE(verbe);
+    const auto surModele = conjugaison::modeleDuVerbe(verbe);
+    ASSERT_TRUE(surModele.has_value());
+    EXPECT_EQ(surModele->modele->nom, nom);
+  }
+}
+
+TEST(Conjugaison, AccordDuParticipeAvecEtre) {
+  struct Cas {
+    std::string verbe;
+    bool pronominal;
+    std::string personne;
+    bool feminin;
+    std::string forme;
+  };
+  const Cas cas[] = {
+      {"ouvrir", true, "3ps", true, "est ouverte"},
+      {"tomber", false, "3pp", false, "sont tombés"},
+      {"tomber", false, "3pp", true, "sont tombées"},
+      {"tomber", false, "3ps", false, "est tombé"},
+      {"apparaître", false, "3ps", true, "est apparue"},
+      {"s’asseoir", false, "3pp", false, "sont assis"},
+      {"s’asseoir", false, "3pp", true, "sont assises"},
+      {"mettre", true, "3ps", true, "est mise"},
+      // With avoir, and for a reflexive pronoun that is not the object, nothing agrees.
+      {"prendre", false, "3pp", true, "ont pris"},
+      {"parler", true, "3pp", true, "sont parlé"},
+      {"se sourire", false, "3pp", false, "sont souri"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.verbe + " " + c.personne);
+    EXPECT_EQ(Conjugaison::conjuguer(c.verbe, "ipac", c.personne, c.pronominal, c.feminin), c.forme);
+  }
+  EXPECT_EQ(Conjugaison::conjuguer("venir", "ipr", "3pp", false, true), "viennent");
+  EXPECT_EQ(Conjugaison::conjuguer("venir", "ifua", "3pp", false, true), "seront venues");
+}
+
+TEST(Conjugaison, AccorderParticipe) {
+  struct Cas {
+    std::string participe;
+    std::array<std::string, 3> accords;  // mp, fs, fp
+  };
+  const Cas cas[] = {
+      {"ouvert", {"ouverts", "ouverte", "ouvertes"}},
+      {"né", {"nés", "née", "nées"}},
+      {"dû", {"dus", "due", "dues"}},
+      {"mû", {"mus", "mue", "mues"}},
+      {"assis", {"assis", "assise", "assises"}},
+      {"dissous", {"dissous", "dissoute", "dissoutes"}},
+      {"haï", {"haïs", "haïe", "haïes"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.participe);
+    EXPECT_EQ(Conjugaison::accorderParticipe(c.participe, false, false), c.participe);
+    EXPECT_EQ(Conjugaison::accorderParticipe(c.participe, false, true), c.accords[0]);
+    EXPECT_EQ(Conjugaison::accorderParticipe(c.participe, true, false), c.accords[1]);
+    EXPECT_EQ(Conjugaison::accorderParticipe(c.participe, true, true), c.accords[2]);
+  }
 }
 
 TEST(Conjugaison, Groupes) {
@@ -163,7 +296,8 @@ TEST(Conjugaison, Groupes) {
     std::string verbe;
     int groupe;
   };
-  const Cas cas[] = {{"parler", 1}, {"aller", 3}, {"finir", 2}, {"courir", 3}, {"prendre", 3}};
+  const Cas cas[] = {{"parler", 1},  {"aller", 3},  {"finir", 2}, {"courir", 3},
+                     {"prendre", 3}, {"partir", 3}, {"haïr", 3},  {"répartir", 2}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.verbe);
     EXPECT_EQ(Conjugaison::getGroupe(c.verbe), c.groupe);
@@ -188,10 +322,11 @@ TEST(Conjugaison, VerbeAvecAuxiliaireEtre) {
     bool etre;
   };
   const Cas cas[] = {
-      {"tomber", false, true},   {"Tomber", false, true},   {"se laver", false, true},
-      {"s’ouvrir", false, true}, {"s'ouvrir", false, true}, {"laver", true, true},
-      {"laver", false, false},   {"prendre", false, false}, {"se", false, false},
-      {"survenir", false, true}, {"", false, false},
+      {"tomber", false, true},       {"Tomber", false, true},   {"se laver", false, true},
+      {"s’ouvrir", false, true},     {"s'ouvrir", false, true}, {"laver", true, true},
+      {"laver", false, false},       {"prendre", false, false}, {"se", false, false},
+      {"survenir", false, true},     {"", false, false},        {"apparaître", false, true},
+      {"disparaître", false, false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.verbe);
@@ -204,7 +339,7 @@ struct TableIrreguliere {
   std::array<std::string, 14> formes;  // 3ps then 3pp of ipr, iimp, ipas, ifus, cpr, spr, simp
 };
 
-TEST(Conjugaison, TablesDesVerbesIrreguliers) {
+TEST(Conjugaison, VerbesIrreguliers) {
   const std::array<std::string, 7> temps = {"ipr", "iimp", "ipas", "ifus", "cpr", "spr", "simp"};
   const TableIrreguliere tables[] = {
       {"avoir",
@@ -241,22 +376,20 @@ TEST(Conjugaison, TablesDesVerbesIrreguliers) {
         "vivraient", "vive", "vivent", "vécût", "vécussent"}},
   };
   for (const TableIrreguliere& table : tables) {
-    SCOPED_TRACE(table.verbe);
-    const TableConjugaison* formes = Conjugaison::getVerbeIrregulier(table.verbe);
-    ASSERT_NE(formes, nullptr);
-    TableConjugaison attendu;
     for (std::size_t i = 0; i < temps.size(); ++i) {
-      attendu[temps[i] + " 3ps"] = table.formes[2 * i];
-      attendu[temps[i] + " 3pp"] = table.formes[2 * i + 1];
+      SCOPED_TRACE(table.verbe + " " + temps[i]);
+      EXPECT_EQ(Conjugaison::getConjugaigonVerbeRegulier(table.verbe, temps[i], "3ps", false),
+                table.formes[2 * i]);
+      EXPECT_EQ(Conjugaison::getConjugaigonVerbeRegulier(table.verbe, temps[i], "3pp", false),
+                table.formes[2 * i + 1]);
     }
-    EXPECT_EQ(*formes, attendu);
   }
 }
 
-TEST(Conjugaison, OrthographesQuiTrouventUneTable) {
+TEST(Conjugaison, PronomEtOrthographeSansEffetSurLesFormes) {
   struct Cas {
     std::string verbe;
-    std::string table;
+    std::string modele;
   };
   const Cas cas[] = {
       {"s’être", "être"},
@@ -270,12 +403,11 @@ TEST(Conjugaison, OrthographesQuiTrouventUneTable) {
       {"s'ouvrir", "ouvrir"},
   };
   for (const Cas& c : cas) {
-    SCOPED_TRACE(c.verbe);
-    EXPECT_EQ(Conjugaison::getVerbeIrregulier(c.verbe), Conjugaison::getVerbeIrregulier(c.table));
-  }
-  for (std::string verbe : {"parler", "Être", "s’aller", "se vivre", "prendre", ""}) {
-    SCOPED_TRACE(verbe);
-    EXPECT_EQ(Conjugaison::getVerbeIrregulier(verbe), nullptr);
+    for (std::string temps : {"ipr", "ipas", "simp"}) {
+      SCOPED_TRACE(c.verbe + " " + temps);
+      EXPECT_EQ(Conjugaison::getConjugaigonVerbeRegulier(c.verbe, temps, "3pp", false),
+                Conjugaison::getConjugaigonVerbeRegulier(c.modele, temps, "3pp", false));
+    }
   }
 }
 
@@ -298,7 +430,11 @@ TEST(Conjugaison, FormesPasPrisesEnCharge) {
   EXPECT_EQ(Conjugaison::getConjugaigonVerbeRegulier("finir", "IPAC", "3pp", false),
             "(forme pas prise en charge : terminaison 2e groupe : IPAC 3pp)");
   EXPECT_EQ(Conjugaison::getParticipePasse("er"), "(forme pas prise en charge : participe passé : er)");
-  EXPECT_EQ(Conjugaison::getVerbeIrregulier("aller")->count("ipac 3ps"), 0u);
+  // A verb on a model: the model knows the third persons of the simple tenses only.
+  EXPECT_EQ(Conjugaison::getConjugaigonVerbeRegulier("prendre", "IPR", "3ps", false),
+            "(forme pas prise en charge : prendre: IPR 3ps)");
+  EXPECT_EQ(Conjugaison::getConjugaigonVerbeRegulier("venir", "ipr", "1pp", false),
+            "(forme pas prise en charge : venir: ipr 1pp)");
 }
 
 }  // namespace

@@ -626,11 +626,18 @@ TEST(ElementsJeuUtils, DeterminantIndefini) {
     std::string attendu;
   };
   const Cas cas[] = {
-      {"pommes", Genre::f, Nombre::p, "des "},   {"veste", Genre::f, Nombre::s, "une "},
-      {"arbre", Genre::m, Nombre::s, "un "},     {"or", Genre::m, Nombre::i, "de l’"},
-      {"farine", Genre::f, Nombre::i, "de la "}, {"eau", Genre::f, Nombre::i, "de l’"},
-      {"sable", Genre::m, Nombre::i, "du "},     {"chose", Genre::n, Nombre::i, "de l’"},
-      {"écorce", Genre::f, Nombre::i, "de l’"},  {"Huile", Genre::f, Nombre::i, "de la "},
+      {"pommes", Genre::f, Nombre::p, "des "},
+      {"veste", Genre::f, Nombre::s, "une "},
+      {"arbre", Genre::m, Nombre::s, "un "},
+      {"or", Genre::m, Nombre::i, "de l’"},
+      {"farine", Genre::f, Nombre::i, "de la "},
+      {"eau", Genre::f, Nombre::i, "de l’"},
+      {"sable", Genre::m, Nombre::i, "du "},
+      {"chose", Genre::n, Nombre::i, "de l’"},
+      {"écorce", Genre::f, Nombre::i, "de l’"},
+      {"Huile", Genre::f, Nombre::i, "de l’"},
+      // A mute h elides, an aspirated one does not.
+      {"houblon", Genre::m, Nombre::i, "du "},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

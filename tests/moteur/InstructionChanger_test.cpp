@@ -158,9 +158,9 @@ TEST(InstructionChanger, ErreursMontreesAuJoueur) {
       {"changer l’historique est plein",
        "{n}{+[Instruction « changer » : historique : verbe pas pris en charge: « est ».]+}"},
       {"changer le nombre d’objets dans le coffre vaut 3",
-       "{+[Je ne peut pas changer directement une propriété calculée]+}"},
+       "{+[Je ne peux pas changer directement une propriété calculée]+}"},
       {"changer le nombre de portes ouvertes vaut 3",
-       "{+[Je ne peut pas changer directement une propriété calculée]+}"},
+       "{+[Je ne peux pas changer directement une propriété calculée]+}"},
       {"changer la couleur de la veste vaut 3",
        "{n}{+[Instruction « changer » : propriété pas trouvée : « couleur → la veste ».]+}"},
   };

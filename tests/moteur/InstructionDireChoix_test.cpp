@@ -98,11 +98,13 @@ TEST_F(Choix, BlocsDeConditions) {
 }
 
 TEST_F(Choix, ConditionEvalueeEnMinuscules) {
-  // The tag is lower-cased before its condition is read: "Brun" in the tag is "brun".
+  // The tag is lower-cased before its condition is read, and words compare whatever their capitals.
   Objet& coffre = essai.objet("coffre");
   coffre.definirPropriete("couleur", TypeValeur::mots, "brun");
   EXPECT_EQ(decrire("[si la couleur du coffre vaut \"Brun\"]oui[sinon]non[fin si]", 1), "oui");
   coffre.definirPropriete("couleur", TypeValeur::mots, "Brun");
+  EXPECT_EQ(decrire("[si la couleur du coffre vaut \"Brun\"]oui[sinon]non[fin si]", 1), "oui");
+  coffre.definirPropriete("couleur", TypeValeur::mots, "rouge");
   EXPECT_EQ(decrire("[si la couleur du coffre vaut \"Brun\"]oui[sinon]non[fin si]", 1), "non");
 }
 

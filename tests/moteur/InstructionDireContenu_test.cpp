@@ -114,7 +114,7 @@ TEST(DecrireContenu, ObjetsSansApercu) {
       {"La table est un support dans la grotte.\nLe vase est un objet sur la table.\n", "[décrire objets ici]",
        "", "{U}Vous voyez une table.{U}Sur la table il y a un vase.{N}"},
       {"La table est un support dans la grotte.\n", "[décrire objets ici]", "",
-       "{U}Vous voyez une table.{U}Il n'y a rien de particulier sur la table.{N}"},
+       "{U}Vous voyez une table.{U}Il n’y a rien de particulier sur la table.{N}"},
       {"La pierre est un objet dans la grotte.\nLe bâton est un objet dans la grotte.\n"
        "La corde est un objet dans la grotte.\n",
        "[décrire objets ici]", "", "{U}Vous voyez une pierre, un bâton et une corde.{N}"},

@@ -97,8 +97,8 @@ TEST_F(MotsElement, CibleAbsenteOuQuiNEstPasUnElement) {
     SCOPED_TRACE(texte);
     EXPECT_EQ(essai.interpreter(texte, &coffre), attendu);
   }
-  // A counter is neither an element nor a name.
-  EXPECT_EQ(essai.interpreter("<[intitulé ceci]|[intitulé ceci?]>", &score), "<?!?|>");
+  // A counter is named as the other words of the game are.
+  EXPECT_EQ(essai.interpreter("<[intitulé ceci]|[intitulé ceci?]>", &score), "<le score|le score>");
 }
 
 TEST_F(MotsElement, MotCleDansUneAutreCasse) {

@@ -19,6 +19,7 @@ export interface EtatLecteur {
 
 export interface Compilation {
   messages(): MessageCompilation[];
+  avertissements(): MessageCompilation[];
   nombreDeLieux(): number;
   titreJeu(): string | null;
   actions(): { infinitif: string; ceci: boolean; cela: boolean }[];

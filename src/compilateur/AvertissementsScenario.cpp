@@ -1,0 +1,103 @@
+#include "compilateur/AvertissementsScenario.hpp"
+
+#include <string>
+
+#include "commun/ExpressionReguliere.hpp"
+#include "commun/Utf8.hpp"
+#include "compilateur/AnalyseurUtils.hpp"
+#include "compilateur/ElementGeneriqueUtils.hpp"
+
+namespace grivon {
+
+namespace {
+
+// The names under which a position can refer to an element, in lower case.
+std::vector<std::string> nomsPossibles(const ElementGenerique& element) {
+  std::vector<std::string> noms{ElementGeneriqueUtils::intituleMinuscule(element),
+                                utf8::minuscules(element.nom)};
+  if (element.nomS)
+    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomS, element.epitheteS));
+  if (element.nomP)
+    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomP, element.epitheteP));
+  return noms;
+}
+
+// As the game finds a place: its name, or the beginning of one name.
+bool nommeUnElement(const std::string& complement, const Monde& monde) {
+  if (complement == "inventaire" || complement == "joueur") return true;
+  for (const auto& element : monde.elements) {
+    for (const std::string& nom : nomsPossibles(*element)) {
+      if (nom.starts_with(complement)) return true;
+    }
+  }
+  return false;
+}
+
+std::string libelleAction(const Action& action) {
+  std::string libelle = action.infinitif;
+  if (action.prepositionCeci) libelle += " " + *action.prepositionCeci;
+  if (action.ceci) libelle += " ceci";
+  if (action.prepositionCela) libelle += " " + *action.prepositionCela;
+  if (action.cela) libelle += " cela";
+  return libelle;
+}
+
+bool memeAction(const Action& a, const Action& b) {
+  const auto preposition = [](const std::optional<std::string>& mot) {
+    return utf8::minuscules(utf8::rogner(mot.value_or("")));
+  };
+  return !a.simplifiee && !b.simplifiee && a.infinitif == b.infinitif && a.ceci == b.ceci &&
+         a.cela == b.cela && preposition(a.prepositionCeci) == preposition(b.prepositionCeci) &&
+         preposition(a.prepositionCela) == preposition(b.prepositionCela);
+}
+
+}  // namespace
+
+void AvertissementsScenario::verifierPositions(ContexteAnalyse& ctx, const Monde& monde) {
+  int derniereLigne = 0;
+  for (const auto& [ligne, element] : ctx.positionsDeclarees) {
+    if (ligne == derniereLigne || !element->positionString) continue;
+    const PositionSujet& position = *element->positionString;
+    const std::string complement = utf8::rogner(utf8::minuscules(position.complement));
+    if (complement.empty() || nommeUnElement(complement, monde)) continue;
+    derniereLigne = ligne;
+    std::string mots = utf8::rogner(position.position);
+    if (!mots.empty() && !mots.ends_with("’") && !mots.ends_with("'")) mots += " ";
+    AnalyseurUtils::ajouterAvertissement(ctx, ligne,
+                                         "la position « " + mots + complement +
+                                             " » ne nomme aucun lieu ni objet du jeu : « " + element->nom +
+                                             " » n’est placé nulle part.");
+  }
+  ctx.positionsDeclarees.clear();
+}
+
+void AvertissementsScenario::verifierGenreElide(const ElementGenerique& nouveau, const Phrase& phrase,
+                                                ContexteAnalyse& ctx) {
+  const std::string determinant = nouveau.determinant.value_or("");
+  if (determinant != "l’" && determinant != "l'") return;
+  if (nouveau.genre != Genre::m) return;
+  // "(m)" after the noun says that masculine is meant, and so does the class "homme".
+  static const ExpressionReguliere genreDit(R"(\(m[),]| (?:est|sont) (?:un|des) hommes?\b)", "i");
+  if (genreDit.teste(phrase.phrase.front())) return;
+  const std::string nom = ElementGeneriqueUtils::intituleMinuscule(nouveau);
+  AnalyseurUtils::ajouterAvertissement(
+      ctx, phrase.ligne,
+      "« " + determinant + nom +
+          " » : l’article élidé ne dit pas le genre, qui est alors masculin ; écrivez « " + determinant +
+          nom + " (f) » si le nom est féminin, ou « (m) » pour le confirmer.");
+}
+
+void AvertissementsScenario::remplacerActionDeBibliotheque(const Action& nouvelle, int ligne,
+                                                           ContexteAnalyse& ctx) {
+  if (ctx.analyseBibliotheque) return;
+  for (std::size_t i = 0; i < ctx.actionsBibliotheque && i < ctx.actions.size(); ++i) {
+    if (!memeAction(ctx.actions[i], nouvelle)) continue;
+    ctx.actions.erase(ctx.actions.begin() + static_cast<std::ptrdiff_t>(i));
+    --ctx.actionsBibliotheque;
+    AnalyseurUtils::ajouterAvertissement(
+        ctx, ligne, "l’action « " + libelleAction(nouvelle) + " » remplace celle des commandes de base.");
+    return;
+  }
+}
+
+}  // namespace grivon

@@ -1,0 +1,9 @@
+pousser la porte
+pousser les statues
+pousser les gardiens
+appeler le spectre
+appeler les statues
+compter la porte
+compter les gardiens
+maudire le spectre
+maudire les statues
