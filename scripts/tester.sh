@@ -46,6 +46,14 @@ TACHES=2
 DEBUT=$SECONDS
 mkdir -p build
 
+# Le cache de compilation, s'il est là, rend une reconstruction propre presque gratuite.
+LANCEUR=()
+if command -v ccache >/dev/null; then
+  LANCEUR=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # Chemins relatifs à la racine : deux copies du dépôt partagent le même cache.
+  export CCACHE_BASEDIR="$RACINE" CCACHE_NOHASHDIR=1
+fi
+
 etape() { echo "==> $*"; }
 duree() { echo "    ($((SECONDS - $1)) s)"; }
 
@@ -78,7 +86,7 @@ fi
 if ((NATIF)); then
   etape "Construction native (build/natif)"
   t=$SECONDS
-  cmake -S . -B build/natif -G Ninja -DGRIVON_TESTS=ON >build/configuration-natif.log 2>&1 \
+  cmake -S . -B build/natif -G Ninja -DGRIVON_TESTS=ON "${LANCEUR[@]}" >build/configuration-natif.log 2>&1 \
     || { cat build/configuration-natif.log >&2; exit 1; }
   cmake --build build/natif -j "$TACHES"
   duree "$t"
@@ -96,7 +104,7 @@ fi
 if ((SANITIZE)); then
   etape "Construction sous sanitizers (build/sanitize)"
   t=$SECONDS
-  cmake -S . -B build/sanitize -G Ninja -DGRIVON_TESTS=ON -DGRIVON_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B build/sanitize -G Ninja -DGRIVON_TESTS=ON -DGRIVON_SANITIZE=ON "${LANCEUR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     >build/configuration-sanitize.log 2>&1 || { cat build/configuration-sanitize.log >&2; exit 1; }
   cmake --build build/sanitize -j "$TACHES" --target grivon_tests grivon
