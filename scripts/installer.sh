@@ -31,7 +31,7 @@ PAQUETS=(
   ca-certificates dpkg-dev gzip
   libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev libsodium-dev
   xvfb xauth x11-utils imagemagick minisign openssl python3 desktop-file-utils
-  verbiste
+  verbiste clang-format ccache
 )
 
 manquants=()

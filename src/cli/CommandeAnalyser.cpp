@@ -6,7 +6,7 @@
 #include "cli/Fichiers.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/Compilateur.hpp"
-#include "modele/ResultatCompilationJson.hpp"
+#include "compilateur/ResultatCompilationJson.hpp"
 
 namespace grivon::cli {
 

@@ -22,8 +22,11 @@ constexpr std::uint32_t limiteTasKio = 64 * 1024;
 constexpr std::size_t pileJitMin = 32 * 1024;
 constexpr std::size_t pileJitMax = 8 * 1024 * 1024;
 
-// Options shared by every pattern: code units without UTF, ASCII \b \w \d, no \C.
-constexpr std::uint32_t optionsCommunes = PCRE2_NEVER_UTF | PCRE2_NEVER_UCP | PCRE2_NEVER_BACKSLASH_C;
+// Options shared by every pattern: code units without UTF, ASCII \b \w \d, no \C. The start-of-match
+// optimisations are off: in 16-bit mode the JIT's ones skip real matches (/x?ceci.*/ on "ceci",
+// /(\d|)x*./ on "9"), and without them the search costs no more on the language's short texts.
+constexpr std::uint32_t optionsCommunes =
+    PCRE2_NEVER_UTF | PCRE2_NEVER_UCP | PCRE2_NEVER_BACKSLASH_C | PCRE2_NO_START_OPTIMIZE;
 
 // GRIVON_REGEX_SANS_JIT forces the interpreter, as in the WebAssembly build, to check that path natively.
 bool jitDisponible() {

@@ -83,6 +83,8 @@ class Ecrivain {
   Traduction traduction_;
   std::uint32_t groupesPcre_ = 0;
   bool appels_ = false;
+  // Repetitions being written that may run their atom more than once.
+  std::uint32_t repetitionsEnglobantes_ = 0;
   std::map<std::u16string, std::string> ensemblesEcrits_;
 
   [[noreturn]] void refuser(const std::string& raison) const {
@@ -230,6 +232,17 @@ class Ecrivain {
     }
   }
 
+  // The unchecked and the checked iterations hold two copies of each group, read from the last one
+  // set. When a repetition around them runs again, a copy set by an earlier run of it and not by the
+  // last one would be read in place of the value ECMAScript cleared: such a pattern is refused.
+  void verifierCopiesNonRepetees(const Noeud& corps, bool dejaRepetee) const {
+    std::set<std::uint32_t> contenus;
+    groupesContenus(corps, contenus);
+    if (dejaRepetee && !contenus.empty()) {
+      refuser("groupe de capture d’une répétition qui peut être vide, elle-même répétée");
+    }
+  }
+
   // The atom of a repetition, as one PCRE2 item.
   void ecrireAtome(const Noeud& corps, std::string& sortie) {
     const bool seul =
@@ -244,11 +257,19 @@ class Ecrivain {
   }
 
   void ecrireRepetition(const Noeud& n, std::string& sortie) {
-    const Noeud& corps = n.enfants[0];
     if (n.max == 0) {
       return;  // never tried: its groups stay absent
     }
     const std::uint64_t total = n.max == sansLimite ? UINT64_MAX : n.max;
+    const bool dejaRepetee = repetitionsEnglobantes_ > 0;
+    const std::uint32_t avant = repetitionsEnglobantes_;
+    repetitionsEnglobantes_ += total >= 2 ? 1 : 0;
+    ecrireIterations(n, total, dejaRepetee, sortie);
+    repetitionsEnglobantes_ = avant;
+  }
+
+  void ecrireIterations(const Noeud& n, std::uint64_t total, bool dejaRepetee, std::string& sortie) {
+    const Noeud& corps = n.enfants[0];
     if (!peutEtreVide(corps) || n.min == n.max) {
       verifierGroupesRepetes(corps, total);
       ecrireAtome(corps, sortie);
@@ -274,6 +295,7 @@ class Ecrivain {
       // A checked iteration clears the groups the unchecked ones set, those of the alternatives it
       // left out included.
       verifierGroupesRemis(corps, *verifie);
+      verifierCopiesNonRepetees(corps, dejaRepetee);
     } else {
       verifierGroupesRepetes(*verifie, restant);
     }

@@ -10,7 +10,7 @@
 #include "compilateur/AnalyseurConsequences.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/AvertissementsScenario.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 

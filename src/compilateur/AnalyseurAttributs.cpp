@@ -3,8 +3,8 @@
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
-#include "compilateur/ExprReg.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 

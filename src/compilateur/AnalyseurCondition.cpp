@@ -8,7 +8,7 @@
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 
@@ -419,11 +419,11 @@ ConditionMulti AnalyseurCondition::genererConditionMulti(const ConditionMultiBru
   }
   const std::string& texte = conditionBrute.conditionBrute;
   if (conditionBrute.estDebutCondition) {
-    conditionMulti.condition = obetenirConditionSoloDebut(texte);
+    conditionMulti.condition = obtenirConditionSoloDebut(texte);
     if (!conditionMulti.condition)
       conditionMulti.erreurs.push_back("Début de la condition pas trouvé : " + texte);
   } else {
-    conditionMulti.condition = obetenirConditionSoloSuite(texte);
+    conditionMulti.condition = obtenirConditionSoloSuite(texte);
     if (!conditionMulti.condition)
       conditionMulti.erreurs.push_back("Fin de la condition pas trouvé : " + texte);
   }
@@ -431,7 +431,7 @@ ConditionMulti AnalyseurCondition::genererConditionMulti(const ConditionMultiBru
   return conditionMulti;
 }
 
-std::optional<Condition> AnalyseurCondition::obetenirConditionSoloDebut(std::string_view conditionString) {
+std::optional<Condition> AnalyseurCondition::obtenirConditionSoloDebut(std::string_view conditionString) {
   // The order matters: "la sortie vers l’est est ouverte" would also read as a general condition.
   const ExprReg& motifs = ExprReg::catalogue();
   if (const auto resultat = motifs.xDebutConditionNiSoit.executer(conditionString)) {
@@ -449,7 +449,7 @@ std::optional<Condition> AnalyseurCondition::obetenirConditionSoloDebut(std::str
   return std::nullopt;
 }
 
-std::optional<Condition> AnalyseurCondition::obetenirConditionSoloSuite(std::string_view conditionString) {
+std::optional<Condition> AnalyseurCondition::obtenirConditionSoloSuite(std::string_view conditionString) {
   if (conditionString.empty()) return std::nullopt;
   Condition condition;
   condition.complement = std::string(conditionString);

@@ -48,9 +48,9 @@ class AnalyseurCondition {
   static ConditionMulti genererConditionMulti(const ConditionMultiBrute& conditionBrute);
 
   // A full condition: subject, verb, negation, complement; nothing when the text is not one.
-  static std::optional<Condition> obetenirConditionSoloDebut(std::string_view conditionString);
+  static std::optional<Condition> obtenirConditionSoloDebut(std::string_view conditionString);
   // A continuation: the complement alone; nothing for an empty text.
-  static std::optional<Condition> obetenirConditionSoloSuite(std::string_view conditionString);
+  static std::optional<Condition> obtenirConditionSoloSuite(std::string_view conditionString);
 
   // Leaves only the links aucun, et, ou, soit, applies the negations that link words imply and lends
   // each continuation the subject, verb and negation of the last full condition before it.

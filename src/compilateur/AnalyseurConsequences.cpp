@@ -10,8 +10,8 @@
 #include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurCondition.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
-#include "compilateur/ExprReg.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 

@@ -4,8 +4,8 @@
 #include "commun/Utf8.hpp"
 #include "compilateur/AvertissementsScenario.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
-#include "compilateur/ExprReg.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 
 namespace grivon {

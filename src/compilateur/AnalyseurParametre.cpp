@@ -5,8 +5,8 @@
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
-#include "compilateur/ExprReg.hpp"
-#include "compilateur/StringUtils.hpp"
+#include "langue/ExprReg.hpp"
+#include "langue/StringUtils.hpp"
 
 namespace grivon {
 

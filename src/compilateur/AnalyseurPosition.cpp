@@ -5,8 +5,8 @@
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/AvertissementsScenario.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
-#include "compilateur/ExprReg.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 
 namespace grivon {

@@ -4,8 +4,8 @@
 #include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
-#include "compilateur/ExprReg.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 

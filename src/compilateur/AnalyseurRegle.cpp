@@ -6,9 +6,9 @@
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
-#include "compilateur/ExprReg.hpp"
 #include "compilateur/PhraseUtils.hpp"
-#include "compilateur/StringUtils.hpp"
+#include "langue/ExprReg.hpp"
+#include "langue/StringUtils.hpp"
 
 namespace grivon {
 
@@ -70,7 +70,7 @@ std::optional<Evenement> evenementImpliquant(const ResultatRegex& r) {
 // "un déplacement vers la forêt"; without a destination ("un déplacement vers") any movement. The
 // pattern wants a space after "vers", which the trimmed event no longer has when nothing follows.
 std::optional<Evenement> evenementDeplacement(const std::string& texte) {
-  const ExpressionReguliere& motif = ExprReg::catalogue().rDelpacementVers;
+  const ExpressionReguliere& motif = ExprReg::catalogue().rDeplacementVers;
   auto r = motif.executer(texte);
   if (!r) r = motif.executer(texte + " ");
   if (!r) return std::nullopt;

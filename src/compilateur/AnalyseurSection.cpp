@@ -1,7 +1,7 @@
 #include "compilateur/AnalyseurSection.hpp"
 
 #include "commun/Console.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 

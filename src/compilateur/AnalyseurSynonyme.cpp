@@ -6,8 +6,8 @@
 #include "commun/Console.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
-#include "compilateur/ExprReg.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 

@@ -2,9 +2,9 @@
 
 #include "commun/Console.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
-#include "compilateur/ExprReg.hpp"
 #include "compilateur/PhraseUtils.hpp"
-#include "compilateur/StringUtils.hpp"
+#include "langue/ExprReg.hpp"
+#include "langue/StringUtils.hpp"
 
 namespace grivon {
 

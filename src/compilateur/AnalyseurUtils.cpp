@@ -2,7 +2,7 @@
 
 #include "commun/Console.hpp"
 #include "commun/Texte.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 

@@ -13,8 +13,8 @@
 #include "compilateur/AvertissementsScenario.hpp"
 #include "compilateur/BalisesConnues.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
-#include "compilateur/ExprReg.hpp"
-#include "compilateur/StringUtils.hpp"
+#include "langue/ExprReg.hpp"
+#include "langue/StringUtils.hpp"
 #include "modele/ClasseUtils.hpp"
 
 namespace grivon {

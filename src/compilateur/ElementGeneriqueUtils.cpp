@@ -2,7 +2,7 @@
 
 #include "commun/Texte.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/MotUtils.hpp"
+#include "langue/MotUtils.hpp"
 
 namespace grivon {
 

@@ -5,8 +5,8 @@
 
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/ExprReg.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "langue/ExprReg.hpp"
 #include "modele/ElementJeu.hpp"
 
 namespace grivon {

@@ -7,11 +7,10 @@
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/ExprReg.hpp"
-#include "compilateur/MotUtils.hpp"
+#include "langue/ExprReg.hpp"
+#include "langue/MotUtils.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "modele/ListeEtats.hpp"
-#include "moteur/ElementsJeuUtils.hpp"
 
 namespace grivon {
 
@@ -224,9 +223,8 @@ void attribuerFormes(const ElementGenerique& source, Objet& objet) {
 
 void decrireParDefaut(const ElementGenerique& source, Objet& objet) {
   if (objet.description()) return;
-  const std::string determinant = objet.intitule && objet.intitule->determinant
-                                      ? ElementsJeuUtils::trouverDeterminantIndefini(objet)
-                                      : "";
+  const std::string determinant =
+      objet.intitule && objet.intitule->determinant ? determinantIndefini(objet) : "";
   std::string nom = determinant + objet.intitule.value_or(GroupeNominal{}).nom;
   if (objet.intitule && objet.intitule->epithete) nom += " " + *objet.intitule->epithete;
   objet.setDescription((source.nombre == Nombre::p ? "Ce sont " : "C’est ") + nom + ".");

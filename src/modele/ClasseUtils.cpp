@@ -1,8 +1,8 @@
 #include "modele/ClasseUtils.hpp"
 
 #include "commun/Utf8.hpp"
-#include "compilateur/MotUtils.hpp"
-#include "compilateur/StringUtils.hpp"
+#include "langue/MotUtils.hpp"
+#include "langue/StringUtils.hpp"
 
 namespace grivon {
 

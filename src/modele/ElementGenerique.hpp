@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "langue/Genre.hpp"
 #include "modele/Classe.hpp"
 #include "modele/ElementJeu.hpp"
-#include "modele/Genre.hpp"
 #include "modele/GroupeNominal.hpp"
 #include "modele/Instruction.hpp"
 

@@ -1,8 +1,11 @@
 #include "modele/ElementJeu.hpp"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
+#include "langue/MotUtils.hpp"
 #include "modele/ElementGenerique.hpp"
+#include "modele/Enumerations.hpp"
 
 namespace grivon {
 
@@ -104,5 +107,29 @@ Compteur::Compteur(std::string nom, double valeur, std::optional<GroupeNominal> 
                         : std::optional<GroupeNominal>(GroupeNominal{std::nullopt, nom, std::nullopt}),
                classe),
       valeur(valeur) {}
+
+std::string serialiserObjet(const Objet& objet) {
+  nlohmann::json json{{"id", objet.id}, {"nom", objet.nom}, {"etats", objet.etats}};
+  if (objet.position) {
+    json["position"] = {{"pre", std::string(PositionObjet::prepositionSpacialeToString(objet.position->pre))},
+                        {"cibleType", std::string(versTexte(objet.position->cibleType))},
+                        {"cibleId", objet.position->cibleId}};
+  }
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string determinantIndefini(const ElementJeu& element) {
+  const std::string& nom = element.intitule ? element.intitule->nom : element.nom;
+  switch (element.nombre.value_or(Nombre::s)) {
+    case Nombre::p:
+      return "des ";
+    case Nombre::s:
+      return element.genre == Genre::f ? "une " : "un ";
+    case Nombre::i:
+      if (MotUtils::estElidable(nom) || element.genre == Genre::n) return "de l’";
+      return element.genre == Genre::f ? "de la " : "du ";
+  }
+  return "un ";
+}
 
 }  // namespace grivon

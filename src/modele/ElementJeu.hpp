@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "langue/Genre.hpp"
 #include "modele/Enumerations.hpp"
-#include "modele/Genre.hpp"
 #include "modele/Intitule.hpp"
 
 namespace grivon {
@@ -121,5 +121,11 @@ struct Compteur : Intitule {
   explicit Compteur(std::string nom, double valeur = 0, std::optional<GroupeNominal> intitule = std::nullopt,
                     const Classe* classe = &ClassesRacines::Compteur);
 };
+
+// The object as the developer console shows it in internal errors: id, name, states and position.
+std::string serialiserObjet(const Objet& objet);
+
+// "un ", "une ", "des ", "du ", "de la ", "de l’" according to gender, number and first letter.
+std::string determinantIndefini(const ElementJeu& element);
 
 }  // namespace grivon

@@ -6,10 +6,9 @@
 
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
-#include "compilateur/MotUtils.hpp"
+#include "langue/MotUtils.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "modele/EEtatsBase.hpp"
-#include "moteur/ElementsJeuUtils.hpp"
 
 namespace grivon {
 
@@ -343,7 +342,7 @@ void ListeEtats::retirerContradictions(ElementJeu& element, const Etat& etat) co
 
 // --- Tests ---
 
-bool ListeEtats::possedeEtatIdElement(const ElementJeu* element, int id, ElementsJeuUtils& eju) const {
+bool ListeEtats::possedeEtatIdElement(const ElementJeu* element, int id, ContexteEtats& eju) const {
   if (!element) {
     console::avertissement("possedeEtatIdElement >> element null.");
     return false;
@@ -356,7 +355,7 @@ bool ListeEtats::possedeEtatIdElement(const ElementJeu* element, int id, Element
 }
 
 bool ListeEtats::possedeEtatElement(const ElementJeu* element, std::string_view nom,
-                                    ElementsJeuUtils& eju) const {
+                                    ContexteEtats& eju) const {
   static const ExpressionReguliere accessible(R"(^accessible(s)?$)", "i");
   static const ExpressionReguliere obstrue(R"(^obstrué(e)?(s)?$)", "i");
   if (!element) {
@@ -376,8 +375,7 @@ bool ListeEtats::possedeEtatElement(const ElementJeu* element, std::string_view 
 }
 
 bool ListeEtats::possedeCesEtatsElement(const ElementJeu* element, std::string_view nom1,
-                                        std::string_view nom2, LienCondition lien,
-                                        ElementsJeuUtils& eju) const {
+                                        std::string_view nom2, LienCondition lien, ContexteEtats& eju) const {
   for (const std::string_view nom : {nom1, nom2}) {
     if (!trouverEtat(nom)) {
       console::avertissement("possedeCetEtatElement >> état introuvable: " + std::string(nom));
@@ -410,12 +408,12 @@ bool ListeEtats::possedentTousCetEtatElements(const std::vector<const ElementJeu
                      [&](const ElementJeu* element) { return element && possede(*element, etat->id); });
 }
 
-bool ListeEtats::estVisibleSelonNature(const ElementJeu& element, ElementsJeuUtils& eju) const {
+bool ListeEtats::estVisibleSelonNature(const ElementJeu& element, ContexteEtats& eju) const {
   if (const auto* objet = dynamic_cast<const Objet*>(&element)) return estVisible(*objet, eju);
   return &element == eju.curLieu();
 }
 
-bool ListeEtats::estAccessibleSelonNature(const ElementJeu& element, ElementsJeuUtils& eju) const {
+bool ListeEtats::estAccessibleSelonNature(const ElementJeu& element, ContexteEtats& eju) const {
   if (const auto* objet = dynamic_cast<const Objet*>(&element)) return estAccessible(*objet, eju);
   if (const auto* lieu = dynamic_cast<const Lieu*>(&element)) return eju.estLieuAccessible(*lieu);
   return false;
@@ -425,27 +423,27 @@ bool ListeEtats::estPresentEtDecouvert(const Objet& objet) const {
   return possede(objet, presentID) && !possede(objet, invisibleID) && !possede(objet, couvertID);
 }
 
-bool ListeEtats::estVisible(const Objet& objet, ElementsJeuUtils& eju) const {
+bool ListeEtats::estVisible(const Objet& objet, ContexteEtats& eju) const {
   if (!estPresentEtDecouvert(objet)) return false;
   // Doors and obstacles stand between places, with no position of their own.
   if (ClasseUtils::heriteDe(objet.classe, "obstacle")) return true;
   return objet.position && !estObjetDansUnContenantFermeEtOpaque(objet, eju, true);
 }
 
-bool ListeEtats::estAccessible(const Objet& objet, ElementsJeuUtils& eju) const {
+bool ListeEtats::estAccessible(const Objet& objet, ContexteEtats& eju) const {
   if (!estPresentEtDecouvert(objet) || possede(objet, inaccessibleID)) return false;
   if (ClasseUtils::heriteDe(objet.classe, "obstacle")) return true;
   return objet.position && !estObjetDansUnContenantFermeEtOpaque(objet, eju, false);
 }
 
-bool ListeEtats::estObjetDansUnContenantFermeEtOpaque(const Objet& objet, ElementsJeuUtils& eju,
+bool ListeEtats::estObjetDansUnContenantFermeEtOpaque(const Objet& objet, ContexteEtats& eju,
                                                       bool verifierOpacite) const {
   // An object whose holders loop back belongs to no place: it counts as shut away, so that it is
   // neither visible nor accessible.
   return chercherContenantFerme(objet, eju, verifierOpacite).value_or(true);
 }
 
-std::optional<bool> ListeEtats::chercherContenantFerme(const Objet& objet, ElementsJeuUtils& eju,
+std::optional<bool> ListeEtats::chercherContenantFerme(const Objet& objet, ContexteEtats& eju,
                                                        bool verifierOpacite) const {
   std::unordered_set<int> parcourus{objet.id};
   const Objet* courant = &objet;
@@ -453,7 +451,7 @@ std::optional<bool> ListeEtats::chercherContenantFerme(const Objet& objet, Eleme
     const int idParent = courant->position->cibleId;
     if (parcourus.contains(idParent)) {
       console::erreur("estObjetDansUnContenantFermeEtOpaque >>> l’objet est positionné sur lui même ! " +
-                      ElementsJeuUtils::serialiserObjet(*courant));
+                      serialiserObjet(*courant));
       return std::nullopt;
     }
     const Objet* parent = eju.getObjet(idParent);

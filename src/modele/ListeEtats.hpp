@@ -7,14 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "langue/Genre.hpp"
 #include "modele/Condition.hpp"
+#include "modele/ContexteEtats.hpp"
 #include "modele/ElementJeu.hpp"
 #include "modele/Etat.hpp"
-#include "modele/Genre.hpp"
 
 namespace grivon {
-
-class ElementsJeuUtils;
 
 // The registry of the states of one game. It starts with the 47 built-in states, always created in
 // the same order so that their ids never change, and grows with the states that the scenario and the
@@ -75,19 +74,19 @@ class ListeEtats {
 
   // --- Tests; the element utilities of the game derive the computed states ---
 
-  bool possedeEtatIdElement(const ElementJeu* element, int id, ElementsJeuUtils& eju) const;
-  bool possedeEtatElement(const ElementJeu* element, std::string_view nom, ElementsJeuUtils& eju) const;
+  bool possedeEtatIdElement(const ElementJeu* element, int id, ContexteEtats& eju) const;
+  bool possedeEtatElement(const ElementJeu* element, std::string_view nom, ContexteEtats& eju) const;
   bool possedeCesEtatsElement(const ElementJeu* element, std::string_view nom1, std::string_view nom2,
-                              LienCondition lien, ElementsJeuUtils& eju) const;
+                              LienCondition lien, ContexteEtats& eju) const;
   // Stored states only: false for an empty list or an unknown state.
   bool possedentTousCetEtatElements(const std::vector<const ElementJeu*>& elements,
                                     std::string_view nom) const;
 
-  bool estVisible(const Objet& objet, ElementsJeuUtils& eju) const;
-  bool estAccessible(const Objet& objet, ElementsJeuUtils& eju) const;
+  bool estVisible(const Objet& objet, ContexteEtats& eju) const;
+  bool estAccessible(const Objet& objet, ContexteEtats& eju) const;
   // Whether a closed container between the object and its place hides it (`verifierOpacite`: only an
   // opaque one counts) or blocks access to it (any closed one counts).
-  bool estObjetDansUnContenantFermeEtOpaque(const Objet& objet, ElementsJeuUtils& eju,
+  bool estObjetDansUnContenantFermeEtOpaque(const Objet& objet, ContexteEtats& eju,
                                             bool verifierOpacite) const;
 
  private:
@@ -106,11 +105,11 @@ class ListeEtats {
   void appliquerRetrait(ElementJeu& element, const Etat& etat, std::string_view nom, bool forcer);
   void retirerContradictions(ElementJeu& element, const Etat& etat) const;
   // "visible" and "accessible" mean one thing for a place and another for an object.
-  bool estVisibleSelonNature(const ElementJeu& element, ElementsJeuUtils& eju) const;
-  bool estAccessibleSelonNature(const ElementJeu& element, ElementsJeuUtils& eju) const;
+  bool estVisibleSelonNature(const ElementJeu& element, ContexteEtats& eju) const;
+  bool estAccessibleSelonNature(const ElementJeu& element, ContexteEtats& eju) const;
   bool estPresentEtDecouvert(const Objet& objet) const;
   // The container walk; absent when the holders loop back (an object positioned on itself).
-  std::optional<bool> chercherContenantFerme(const Objet& objet, ElementsJeuUtils& eju,
+  std::optional<bool> chercherContenantFerme(const Objet& objet, ContexteEtats& eju,
                                              bool verifierOpacite) const;
 };
 

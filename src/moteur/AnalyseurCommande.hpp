@@ -66,7 +66,7 @@ class AnalyseurCommande {
   // --- Refusal ---
 
   // Why the command cannot run, with markup and bracket tags that the caller interprets.
-  std::string obtenirRaisonRefuCommande(const ElementsPhrase& commande, Correspondance* ceci,
+  std::string obtenirRaisonRefusCommande(const ElementsPhrase& commande, Correspondance* ceci,
                                         Correspondance* cela);
 
   // The first action not declared in the short form ("Le joueur peut …"), else the first one; null for

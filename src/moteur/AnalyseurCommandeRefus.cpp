@@ -13,7 +13,7 @@ std::string prepositionSuivie(const std::optional<std::string>& preposition) {
 
 }  // namespace
 
-std::string AnalyseurCommande::obtenirRaisonRefuCommande(const ElementsPhrase& commande, Correspondance* ceci,
+std::string AnalyseurCommande::obtenirRaisonRefusCommande(const ElementsPhrase& commande, Correspondance* ceci,
                                                          Correspondance* cela) {
   std::string texte = "Inconnu.";
   const CandidatCommande candidats = chercherCandidatsCommandeSansControle(commande);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "compilateur/MotUtils.hpp"
+#include "langue/MotUtils.hpp"
 #include "moteur/Declencheur.hpp"
 #include "moteur/Instructions.hpp"
 

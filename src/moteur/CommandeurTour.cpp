@@ -2,8 +2,8 @@
 #include <string>
 
 #include "commun/Console.hpp"
-#include "compilateur/MotUtils.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "langue/MotUtils.hpp"
 #include "moteur/Commandeur.hpp"
 #include "moteur/Declencheur.hpp"
 #include "moteur/Instructions.hpp"
@@ -177,7 +177,7 @@ std::string Commandeur::executerTour(std::string_view texteTape) {
 std::string Commandeur::expliquerRefus(const ElementsPhrase& commande, std::optional<Correspondance>& ceci,
                                        std::optional<Correspondance>& cela) {
   const std::string raison =
-      analyseur_.obtenirRaisonRefuCommande(commande, ceci ? &*ceci : nullptr, cela ? &*cela : nullptr);
+      analyseur_.obtenirRaisonRefusCommande(commande, ceci ? &*ceci : nullptr, cela ? &*cela : nullptr);
   std::string sortie = instructions_.dire().interpreterContenuDire(
       raison, 0, ContexteTour{premierTrouve(ceci), premierTrouve(cela), nullptr, std::nullopt});
   for (const Aide& aide : jeu_.aides) {

@@ -6,8 +6,8 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/ExprReg.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "langue/ExprReg.hpp"
 #include "moteur/InstructionsUtils.hpp"
 
 namespace grivon {

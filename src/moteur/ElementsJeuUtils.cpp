@@ -7,7 +7,7 @@
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/MotUtils.hpp"
+#include "langue/MotUtils.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "modele/EEtatsBase.hpp"
 
@@ -151,20 +151,6 @@ std::string ElementsJeuUtils::calculerIntituleElement(const ElementJeu& element,
     texte = assembler(determinant, forme->nom, forme->epithete);
   }
   return majuscule ? premiereLettreMajuscule(texte) : texte;
-}
-
-std::string ElementsJeuUtils::trouverDeterminantIndefini(const ElementJeu& element) {
-  const std::string& nom = element.intitule ? element.intitule->nom : element.nom;
-  switch (element.nombre.value_or(Nombre::s)) {
-    case Nombre::p:
-      return "des ";
-    case Nombre::s:
-      return element.genre == Genre::f ? "une " : "un ";
-    case Nombre::i:
-      if (MotUtils::estElidable(nom) || element.genre == Genre::n) return "de l’";
-      return element.genre == Genre::f ? "de la " : "du ";
-  }
-  return "un ";
 }
 
 // --- Position and neighbourhood ---
@@ -689,16 +675,6 @@ std::unique_ptr<Objet> ElementsJeuUtils::copierObjet(const Objet& objet) {
     if (propriete.nom != "quantité") copie->proprietes.push_back(propriete);
   }
   return copie;
-}
-
-std::string ElementsJeuUtils::serialiserObjet(const Objet& objet) {
-  nlohmann::json json{{"id", objet.id}, {"nom", objet.nom}, {"etats", objet.etats}};
-  if (objet.position) {
-    json["position"] = {{"pre", std::string(PositionObjet::prepositionSpacialeToString(objet.position->pre))},
-                        {"cibleType", std::string(versTexte(objet.position->cibleType))},
-                        {"cibleId", objet.position->cibleId}};
-  }
-  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 // --- Helpers ---

@@ -8,8 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "langue/Genre.hpp"
+#include "modele/ContexteEtats.hpp"
 #include "modele/ElementJeu.hpp"
-#include "modele/Genre.hpp"
 #include "modele/GroupeNominal.hpp"
 #include "modele/Intitule.hpp"
 #include "modele/Jeu.hpp"
@@ -21,7 +22,7 @@ namespace grivon {
 // to the current one, what an element contains, which elements a noun group designates, and how an
 // element is named in a sentence. It keeps no state of its own: every answer is computed from the game
 // at the time of the call. It also keeps the derived states "présent" and "adjacent" up to date.
-class ElementsJeuUtils {
+class ElementsJeuUtils : public ContexteEtats {
  public:
   explicit ElementsJeuUtils(Jeu& jeu, bool verbeux = false) : jeu_(jeu), verbeux_(verbeux) {}
 
@@ -37,22 +38,24 @@ class ElementsJeuUtils {
   std::string calculerIntituleElement(const ElementJeu& element, bool majuscule, bool forcerDefini,
                                       std::optional<Nombre> forcerNombre = std::nullopt);
   // "un ", "une ", "des ", "du ", "de la ", "de l’" according to gender, number and first letter.
-  static std::string trouverDeterminantIndefini(const ElementJeu& element);
+  static std::string trouverDeterminantIndefini(const ElementJeu& element) {
+    return determinantIndefini(element);
+  }
 
   // --- Position and neighbourhood ---
 
   // The place where the player is (marked "visité" at every call), or null.
-  Lieu* curLieu();
+  Lieu* curLieu() override;
   // The id of the place where the object ultimately is, or absent.
   std::optional<int> getLieuObjet(const Objet* objet);
   Lieu* getLieu(int id) const;
-  Objet* getObjet(int id) const;
+  Objet* getObjet(int id) const override;
   // The id of the first neighbour of the current place of that kind in that direction, or -1.
   int getVoisinDirectionID(const Localisation& direction, EClasseRacine type);
   int getVoisinDirectionID(ELocalisation direction, EClasseRacine type);
   // The neighbouring places of `lieu` whose exit no closed invisible door or covering obstacle hides.
   std::vector<Voisin> getLieuxVoisinsVisibles(const Lieu& lieu);
-  bool estLieuAccessible(const Lieu& lieu);
+  bool estLieuAccessible(const Lieu& lieu) override;
   void majAdjacenceLieux();
   void majAdjacenceLieu(Lieu& lieu);
   void majPresenceDesObjets();
@@ -96,7 +99,7 @@ class ElementsJeuUtils {
   std::unique_ptr<Objet> copierObjet(const Objet& objet);
 
   // The object as the developer console shows it in internal errors.
-  static std::string serialiserObjet(const Objet& objet);
+  static std::string serialiserObjet(const Objet& objet) { return grivon::serialiserObjet(objet); }
 
  private:
   Jeu& jeu_;

@@ -4,7 +4,7 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/MotUtils.hpp"
+#include "langue/MotUtils.hpp"
 #include "moteur/InstructionsUtils.hpp"
 
 namespace grivon {

@@ -4,7 +4,7 @@
 
 #include "commun/Texte.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/MotUtils.hpp"
+#include "langue/MotUtils.hpp"
 #include "modele/EEtatsBase.hpp"
 
 namespace grivon {

@@ -4,7 +4,7 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "modele/ElementGenerique.hpp"
 #include "moteur/Commandeur.hpp"

@@ -2,7 +2,7 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 #include "moteur/Instructions.hpp"
 
 namespace grivon {

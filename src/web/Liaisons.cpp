@@ -9,11 +9,11 @@
 #include <string>
 
 #include "commun/Console.hpp"
+#include "compilateur/ResultatCompilationJson.hpp"
 #include "editeur/CarteLieux.hpp"
 #include "editeur/CompilationAtelier.hpp"
 #include "editeur/SectionsScenario.hpp"
 #include "lecteur/Lecteur.hpp"
-#include "modele/ResultatCompilationJson.hpp"
 
 namespace grivon::web {
 

@@ -90,6 +90,8 @@ TEST(ExpressionReguliereSyntaxe, RefusesWhatEcmaScriptRejectsOrCannotBeTranslate
       {"a{70000}", ""},
       {"(?<=(a))b", ""},
       {"(?<=xa+)b", ""},
+      {"(?:(a||b)+?)*", ""},
+      {"(?:(a|c|)+b)+", ""},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string("/") + c.motif + "/" + c.drapeaux);

@@ -319,11 +319,11 @@ TEST(ConditionDecomposition, GenerationAvantSimplification) {
 TEST(ConditionSolo, DebutAvecNiOuSoit) {
   // Read directly, a text with "ni" or "soit" after its verb keeps them: "ni" is a negation, "soit"
   // is not.
-  const auto ni = AnalyseurCondition::obetenirConditionSoloDebut(
+  const auto ni = AnalyseurCondition::obtenirConditionSoloDebut(
       "l’infinitif de l’action n’est ni effacer ni regarder ni afficher");
   ASSERT_TRUE(ni.has_value());
   EXPECT_EQ(decrire(*ni), "(l’|infinitif de l’action|~) est ni «effacer ni regarder ni afficher» ~");
-  const auto soit = AnalyseurCondition::obetenirConditionSoloDebut("ceci est soit rouge soit bleu");
+  const auto soit = AnalyseurCondition::obtenirConditionSoloDebut("ceci est soit rouge soit bleu");
   ASSERT_TRUE(soit.has_value());
   EXPECT_EQ(decrire(*soit), "(~|ceci|~) est ~ «rouge soit bleu» ~");
 }
@@ -331,17 +331,17 @@ TEST(ConditionSolo, DebutAvecNiOuSoit) {
 TEST(ConditionSolo, DebutIntrouvable) {
   for (const std::string texte : {"", "le joueur mange la pomme", "2", "vaut 3", "la clé"}) {
     SCOPED_TRACE(texte);
-    EXPECT_FALSE(AnalyseurCondition::obetenirConditionSoloDebut(texte).has_value());
+    EXPECT_FALSE(AnalyseurCondition::obtenirConditionSoloDebut(texte).has_value());
   }
 }
 
 TEST(ConditionSolo, Suite) {
-  EXPECT_FALSE(AnalyseurCondition::obetenirConditionSoloSuite("").has_value());
-  const auto dans = AnalyseurCondition::obetenirConditionSoloSuite("dans la forêt sombre");
+  EXPECT_FALSE(AnalyseurCondition::obtenirConditionSoloSuite("").has_value());
+  const auto dans = AnalyseurCondition::obtenirConditionSoloSuite("dans la forêt sombre");
   ASSERT_TRUE(dans.has_value());
   EXPECT_EQ(decrire(*dans), "~ ~ ~ «dans la forêt sombre» (la |forêt|sombre)");
   // A complement that is not a noun group keeps no group.
-  const auto phrase = AnalyseurCondition::obetenirConditionSoloSuite("b vaut 2");
+  const auto phrase = AnalyseurCondition::obtenirConditionSoloSuite("b vaut 2");
   ASSERT_TRUE(phrase.has_value());
   EXPECT_EQ(decrire(*phrase), "~ ~ ~ «b vaut 2» ~");
 }
@@ -498,7 +498,7 @@ TEST_F(ConditionConsole, TypeDeLienDifferent) {
 TEST_F(ConditionConsole, SimplificationDeMorceauxIncomplets) {
   // A continuation with no full condition before it keeps an empty subject and verb.
   ConditionMulti suiteSeule;
-  suiteSeule.condition = AnalyseurCondition::obetenirConditionSoloSuite("la veste");
+  suiteSeule.condition = AnalyseurCondition::obtenirConditionSoloSuite("la veste");
   const auto dernier =
       AnalyseurCondition::simplifierMorceauConditionMulti(suiteSeule, std::nullopt, true, false);
   EXPECT_FALSE(dernier.has_value());
@@ -516,7 +516,7 @@ TEST_F(ConditionConsole, SimplificationDeMorceauxIncomplets) {
   // A link value that no link word gives.
   ConditionMulti lienInconnu;
   lienInconnu.lienFrereAine = static_cast<LienCondition>(42);
-  lienInconnu.condition = AnalyseurCondition::obetenirConditionSoloDebut("a vaut 1");
+  lienInconnu.condition = AnalyseurCondition::obtenirConditionSoloDebut("a vaut 1");
   AnalyseurCondition::simplifierConditionMulti(lienInconnu);
   EXPECT_EQ(lienInconnu.nbErreurs, 1);
   EXPECT_EQ(lienInconnu.erreurs,

@@ -11,7 +11,7 @@
 
 #include "commun/Console.hpp"
 #include "compilateur/Compilateur.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 namespace {

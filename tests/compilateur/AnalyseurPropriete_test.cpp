@@ -7,7 +7,7 @@
 
 #include "ScenarioEssai.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 namespace {

@@ -9,7 +9,7 @@
 #include "ScenarioEssai.hpp"
 #include "compilateur/AnalyseurPhrase.hpp"
 #include "compilateur/Compilateur.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 namespace {

@@ -8,7 +8,7 @@
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "compilateur/Compilateur.hpp"
-#include "modele/ResultatCompilationJson.hpp"
+#include "compilateur/ResultatCompilationJson.hpp"
 
 namespace grivon {
 

@@ -1,4 +1,4 @@
-#include "modele/Genre.hpp"
+#include "langue/Genre.hpp"
 
 #include <gtest/gtest.h>
 

@@ -183,7 +183,7 @@ struct Tour {
     return partie.analyseur->trouverActionPersonnalisee(phrase, pCeci(), pCela());
   }
   std::string refus(Partie& partie) {
-    return partie.analyseur->obtenirRaisonRefuCommande(phrase, pCeci(), pCela());
+    return partie.analyseur->obtenirRaisonRefusCommande(phrase, pCeci(), pCela());
   }
 };
 

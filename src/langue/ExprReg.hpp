@@ -107,7 +107,7 @@ class ExprReg {
   // Rules and their events
   const ExpressionReguliere& rAvantApresRemplacer = motif("rAvantApresRemplacer");
   const ExpressionReguliere& rActionImpliquant = motif("rActionImpliquant");
-  const ExpressionReguliere& rDelpacementVers = motif("rDelpacementVers");
+  const ExpressionReguliere& rDeplacementVers = motif("rDeplacementVers");
   const ExpressionReguliere& rActionQuelconque = motif("rActionQuelconque");
 
   // Help, sections, parameters

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 // Shared by the tests of the pattern catalogue: a table of texts, each matched against one pattern,
 // with the capture groups expected of the first match.

@@ -1,4 +1,4 @@
-#include "modele/ResultatCompilationJson.hpp"
+#include "compilateur/ResultatCompilationJson.hpp"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ TEST(ExprReg, ChaqueMembreDesigneLaLigneDeSonNom) {
       {"rRefuser", &catalogue.rRefuser},
       {"rAvantApresRemplacer", &catalogue.rAvantApresRemplacer},
       {"rActionImpliquant", &catalogue.rActionImpliquant},
-      {"rDelpacementVers", &catalogue.rDelpacementVers},
+      {"rDeplacementVers", &catalogue.rDeplacementVers},
       {"rActionQuelconque", &catalogue.rActionQuelconque},
       {"xAide", &catalogue.xAide},
       {"xSection", &catalogue.xSection},

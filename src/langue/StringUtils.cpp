@@ -1,4 +1,4 @@
-#include "compilateur/StringUtils.hpp"
+#include "langue/StringUtils.hpp"
 
 #include "commun/Utf8.hpp"
 

@@ -1,4 +1,4 @@
-#include "compilateur/MotUtils.hpp"
+#include "langue/MotUtils.hpp"
 
 #include <gtest/gtest.h>
 

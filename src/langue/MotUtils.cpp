@@ -1,4 +1,4 @@
-#include "compilateur/MotUtils.hpp"
+#include "langue/MotUtils.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -7,7 +7,7 @@
 
 #include "commun/Texte.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/MotsParticuliers.hpp"
+#include "langue/MotsParticuliers.hpp"
 
 namespace grivon {
 

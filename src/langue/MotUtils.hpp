@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "modele/Genre.hpp"
+#include "langue/Genre.hpp"
 
 namespace grivon {
 

@@ -1,4 +1,4 @@
-#include "compilateur/MotsParticuliers.hpp"
+#include "langue/MotsParticuliers.hpp"
 
 namespace grivon::mots_particuliers {
 

@@ -101,11 +101,11 @@ TEST(ExprReg, ReglesEtEvenements) {
       {"rActionImpliquant", "une action quelconque", REFUS},
 
       // 1 destination, absent (not empty) when nothing follows "vers ".
-      {"rDelpacementVers", "un déplacement vers le nord", {{"le nord"}}},
-      {"rDelpacementVers", "déplacement vers l’ouest", {{"l’ouest"}}},
-      {"rDelpacementVers", "un déplacement vers ", {{ABSENT}}},
-      {"rDelpacementVers", "un déplacement vers", REFUS},
-      {"rDelpacementVers", "un deplacement vers le nord", REFUS},
+      {"rDeplacementVers", "un déplacement vers le nord", {{"le nord"}}},
+      {"rDeplacementVers", "déplacement vers l’ouest", {{"l’ouest"}}},
+      {"rDeplacementVers", "un déplacement vers ", {{ABSENT}}},
+      {"rDeplacementVers", "un déplacement vers", REFUS},
+      {"rDeplacementVers", "un deplacement vers le nord", REFUS},
 
       {"rActionQuelconque", "une action quelconque", SANS_GROUPE},
       {"rActionQuelconque", "action quelconque", SANS_GROUPE},

@@ -1,4 +1,4 @@
-#include "compilateur/ExprReg.hpp"
+#include "langue/ExprReg.hpp"
 
 #include <iterator>
 #include <stdexcept>
@@ -107,7 +107,7 @@ constexpr LigneExprReg LIGNES[] = {
     // 1 first element, 2 second element after " et "
     {"rActionImpliquant", R"(^(?:une )?action impliquant (.+?)(?: et (.+?))?$)", "i"},
     // 1 destination, absent if none (the name keeps its spelling)
-    {"rDelpacementVers", R"(^(?:un )?déplacement vers (.+?)?$)", "i"},
+    {"rDeplacementVers", R"(^(?:un )?déplacement vers (.+?)?$)", "i"},
     // no group
     {"rActionQuelconque", R"(^(?:une )?action quelconque$)", "i"},
 
