@@ -14,22 +14,22 @@ struct Nom {
 
 // The things lying around, with their grammatical gender: "la pomme 12", "le vase 12".
 constexpr std::array<Nom, 8> choses = {{{"vase", false},
-                                         {"lampe", true},
-                                         {"bougie", true},
-                                         {"livre", false},
-                                         {"assiette", true},
-                                         {"carnet", false},
-                                         {"bouteille", true},
-                                         {"gobelet", false}}};
+                                        {"lampe", true},
+                                        {"bougie", true},
+                                        {"livre", false},
+                                        {"assiette", true},
+                                        {"carnet", false},
+                                        {"bouteille", true},
+                                        {"gobelet", false}}};
 constexpr std::array<std::string_view, 6> couleurs = {"rouge", "verte", "bleue", "jaune", "noire", "blanche"};
 // Verbs that the base library does not define: each one becomes an action of the scenario.
-constexpr std::array<std::string_view, 16> verbes = {"sentir", "lécher", "goûter", "caresser", "polir",
-                                                     "gratter", "tordre", "mordre", "cirer", "peser",
-                                                     "compter", "peindre", "vernir", "laver", "frotter",
-                                                     "agiter"};
+constexpr std::array<std::string_view, 16> verbes = {
+    "sentir", "lécher", "goûter",  "caresser", "polir",  "gratter", "tordre",  "mordre",
+    "cirer",  "peser",  "compter", "peindre",  "vernir", "laver",   "frotter", "agiter"};
 // The exits that take the chain further: never back to an earlier place.
 constexpr std::array<std::string_view, 3> directions = {"au nord de", "à l’est de", "en haut de"};
-constexpr std::array<std::string_view, 3> commandesDirections = {"aller au nord", "aller à l’est", "aller en haut"};
+constexpr std::array<std::string_view, 3> commandesDirections = {"aller au nord", "aller à l’est",
+                                                                 "aller en haut"};
 
 class Ecrivain {
  public:
@@ -51,7 +51,8 @@ std::string article(const Nom& nom) {
 }
 
 std::string majuscule(std::string texte) {
-  if (!texte.empty() && texte[0] >= 'a' && texte[0] <= 'z') texte[0] = static_cast<char>(texte[0] - 'a' + 'A');
+  if (!texte.empty() && texte[0] >= 'a' && texte[0] <= 'z')
+    texte[0] = static_cast<char>(texte[0] - 'a' + 'A');
   return texte;
 }
 
@@ -93,7 +94,8 @@ void ecrireLieu(Ecrivain& e, int i, ScenarioGenere& s) {
     e.ligne("La salle 1 est un lieu.");
   } else {
     const std::string_view direction = directions[static_cast<std::size_t>(i) % directions.size()];
-    e.ligne("La salle " + n + " est un lieu " + std::string(direction) + " la salle " + std::to_string(i - 1) + ".");
+    e.ligne("La salle " + n + " est un lieu " + std::string(direction) + " la salle " +
+            std::to_string(i - 1) + ".");
   }
   e.ligne("Sa description est \"Vous êtes dans la salle {/numéro " + n +
           "/}. [1ère fois]Une odeur de cire flotte ici.[puis]Rien n’a changé.[fin choix]\".");
@@ -103,7 +105,9 @@ void ecrireLieu(Ecrivain& e, int i, ScenarioGenere& s) {
   e.ligne("Le coffre " + n + " est un contenant ouvert dans " + salle + ".");
   e.ligne("Sa description est \"Un coffre {*solide*} marqué du chiffre " + n + ".\".");
   e.ligne("La pomme " + n + " est un fruit mangeable dans le coffre " + n + ".");
-  e.ligne("Sa description est \"[Intitulé ceci] à croquer, [si ceci est intact]intacte[sinon]entamée[fin si].\".");
+  e.ligne(
+      "Sa description est \"[Intitulé ceci] à croquer, [si ceci est intact]intacte[sinon]entamée[fin "
+      "si].\".");
   e.ligne("Sa couleur est \"" + std::string(couleur) + "\".");
   e.ligne("Son prix vaut " + std::to_string(i % 50 + 1) + ".");
   e.ligne("La table " + n + " est un support dans " + salle + ".");

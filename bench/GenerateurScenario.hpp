@@ -9,7 +9,7 @@ struct ScenarioGenere {
   std::string texte;
   int lignes = 0;
   int lieux = 0;
-  int objets = 0;   // objects, containers, supports and people declared by the scenario
+  int objets = 0;  // objects, containers, supports and people declared by the scenario
   int actions = 0;
   int regles = 0;
 };

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -187,8 +187,8 @@ class Banc {
     const Statistiques s5000 = mesurerCompilation(grand.texte, decrire(grand), statut, p5000);
     lignes_.push_back(
         {"scenario500", "bibliothèque + " + std::to_string(petit.lignes) + " lignes", s500, {}, "ms", p500});
-    lignes_.push_back(
-        {"scenario5000", "bibliothèque + " + std::to_string(grand.lignes) + " lignes", s5000, 100.0, "ms", p5000});
+    lignes_.push_back({"scenario5000", "bibliothèque + " + std::to_string(grand.lignes) + " lignes", s5000,
+                       100.0, "ms", p5000});
     Statistiques rapport;
     rapport.mediane = s5000.mediane / s500.mediane;
     rapport.minimum = rapport.maximum = rapport.mediane;
@@ -198,7 +198,11 @@ class Banc {
     Statistiques rapportSeul = rapport;
     rapportSeul.mediane = (s5000.mediane - bib.mediane) / (s500.mediane - bib.mediane);
     rapportSeul.minimum = rapportSeul.maximum = rapportSeul.mediane;
-    lignes_.push_back({"rapportSansBibliotheque", "rapport sans la bibliothèque (information)", rapportSeul, {}, "x",
+    lignes_.push_back({"rapportSansBibliotheque",
+                       "rapport sans la bibliothèque (information)",
+                       rapportSeul,
+                       {},
+                       "x",
                        (p5000 - processeurBib) / (p500 - processeurBib)});
 
     if (options_.seulement.empty()) mesurerTours(statut);
@@ -261,7 +265,8 @@ class Banc {
   void mesurerTours(int& statut) {
     const ScenarioGenere scenario = genererScenario(0, 1000);
     const ResultatCompilation resultat = Compilateur::analyserScenario(scenario.texte, false, lecteur());
-    std::cout << "Jeu des tours : " << decrire(scenario) << ", " << resultat.erreurs.size() << " erreur(s).\n";
+    std::cout << "Jeu des tours : " << decrire(scenario) << ", " << resultat.erreurs.size()
+              << " erreur(s).\n";
     if (!resultat.erreurs.empty()) statut = 1;
 
     std::map<std::string, std::vector<double>> parSorte;
@@ -303,14 +308,16 @@ class Banc {
           parSorteProcesseur[sorte].push_back(dureeProcesseur);
           tousProcesseur.push_back(dureeProcesseur);
           if (reponse.empty()) ++reponsesVides;
-          if (passe == 0 && i == 2 && options_.brut) std::cout << "  > " << commande << "\n    " << reponse << '\n';
+          if (passe == 0 && i == 2 && options_.brut)
+            std::cout << "  > " << commande << "\n    " << reponse << '\n';
           parSorte[sorte].push_back(duree);
           tous.push_back(duree);
         }
       }
     }
-    std::cout << "Jeu des tours : " << objetsJeu << " objets dans le jeu (joueur, inventaire et portes compris), "
-              << tous.size() << " tours mesurés, " << reponsesVides << " réponse(s) vide(s).\n";
+    std::cout << "Jeu des tours : " << objetsJeu
+              << " objets dans le jeu (joueur, inventaire et portes compris), " << tous.size()
+              << " tours mesurés, " << reponsesVides << " réponse(s) vide(s).\n";
     if (objetsJeu < 1000 || reponsesVides > 0) statut = 1;
     lignes_.push_back({"tour", "un tour (médiane de tous les tours)", statistiques(tous), 1.0, "ms",
                        statistiques(tousProcesseur).mediane});
@@ -333,7 +340,8 @@ class Banc {
       if (ligne.unite == "ms") {
         texte += "  [" + nombre(ligne.stats.minimum) + " – " + nombre(ligne.stats.maximum) + "]";
       }
-      if (ligne.processeur && mesureProcesseur) texte += "  processeur " + nombre(*ligne.processeur) + " " + ligne.unite;
+      if (ligne.processeur && mesureProcesseur)
+        texte += "  processeur " + nombre(*ligne.processeur) + " " + ligne.unite;
       if (ligne.cible) {
         const bool atteinte = ligne.stats.mediane < *ligne.cible;
         texte += "  cible < " + nombre(*ligne.cible, 0) + " " + ligne.unite + " : " +
@@ -404,7 +412,8 @@ int principal(int argc, char** argv) {
     std::ofstream sortie(options.fichierScenario, std::ios::binary);
     sortie << genererScenario(*options.lignesScenario).texte;
     if (!sortie) {
-      std::cerr << "grivon-mesures : le fichier « " << options.fichierScenario << " » ne peut pas être écrit.\n";
+      std::cerr << "grivon-mesures : le fichier « " << options.fichierScenario
+                << " » ne peut pas être écrit.\n";
       return 2;
     }
     return 0;

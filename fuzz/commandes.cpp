@@ -31,7 +31,7 @@ const grivon::ResultatCompilation& partieCompilee() {
       return bibliotheque;
     };
     return grivon::Compilateur::analyserScenario(lireFichier(GRIVON_RACINE "/fuzz/parties/manoir.gvn"), false,
-                                                  lecteur);
+                                                 lecteur);
   }();
   return resultat;
 }
@@ -40,7 +40,8 @@ void jouer(grivon::Lecteur& lecteur, std::string_view ligne) {
   lecteur.setCommande(std::string(ligne));
   lecteur.onKeyDownEnter();
   // Pauses are continued and deferred actions (replays included) run, as a view would do them.
-  for (int tour = 0; tour < 1000 && (lecteur.sortieEnAttente() || !lecteur.actionsDifferees().empty()); ++tour) {
+  for (int tour = 0; tour < 1000 && (lecteur.sortieEnAttente() || !lecteur.actionsDifferees().empty());
+       ++tour) {
     if (lecteur.sortieEnAttente()) lecteur.onKeyDown();
     lecteur.executerActionsDifferees();
   }

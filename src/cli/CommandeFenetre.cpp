@@ -1,9 +1,9 @@
 #include "cli/CommandeFenetre.hpp"
 
-#include <algorithm>
-#include <charconv>
 #include <curl/curl.h>
 #include <glib.h>
+#include <algorithm>
+#include <charconv>
 
 #include <iostream>
 
@@ -76,7 +76,8 @@ int commandeFenetre(std::span<const std::string_view> arguments) {
       options.dossierDonnees = std::string(argument.substr(optionDonnees.size()));
     } else if (argument.starts_with(optionLimite)) {
       const std::string_view valeur = argument.substr(optionLimite.size());
-      const auto [fin, erreur] = std::from_chars(valeur.data(), valeur.data() + valeur.size(), options.limiteSecondes);
+      const auto [fin, erreur] =
+          std::from_chars(valeur.data(), valeur.data() + valeur.size(), options.limiteSecondes);
       if (erreur != std::errc() || fin != valeur.data() + valeur.size() || options.limiteSecondes <= 0) {
         std::cerr << "grivon : durée invalide « " << valeur << " ».\n";
         return 2;

@@ -67,7 +67,8 @@ std::variant<OptionsJouer, int> lireOptions(std::span<const std::string_view> ar
     if (argument == "--verbeux") {
       options.verbeux = true;
     } else if (argument == "--solution" || argument == "--graine") {
-      if (i + 1 == arguments.size()) return incorrect("il manque la valeur de " + std::string(argument) + ".");
+      if (i + 1 == arguments.size())
+        return incorrect("il manque la valeur de " + std::string(argument) + ".");
       const std::string_view valeur = arguments[++i];
       if (argument == "--solution") {
         options.solution = valeur;
@@ -163,7 +164,10 @@ class AffichageTranscription {
 class PartieTerminal {
  public:
   PartieTerminal(Jeu& jeu, bool verbeux, bool entreeTerminal, bool sortieTerminal)
-      : lecteur_(verbeux), lecture_(entreeTerminal), affichage_(sortieTerminal), entreeTerminal_(entreeTerminal) {
+      : lecteur_(verbeux),
+        lecture_(entreeTerminal),
+        affichage_(sortieTerminal),
+        entreeTerminal_(entreeTerminal) {
     lecteur_.changerConseilNouvellePartie("Pour débuter une nouvelle partie, relancez « grivon jouer ».");
     lecteur_.changerJeu(&jeu);
     suite();
@@ -257,7 +261,8 @@ int commandeJouer(std::span<const std::string_view> arguments, const char* argv0
   trierActions(resultat.actions);
   for (const std::string& erreur : resultat.erreurs) std::cerr << erreur << '\n';
   if (resultat.monde.lieux.empty()) {
-    std::cerr << "grivon jouer : le scénario « " << options.scenario << " » ne déclare aucun lieu : rien à jouer.\n";
+    std::cerr << "grivon jouer : le scénario « " << options.scenario
+              << " » ne déclare aucun lieu : rien à jouer.\n";
     return 1;
   }
   const std::unique_ptr<Jeu> jeu = Generateur::genererJeu(resultat);

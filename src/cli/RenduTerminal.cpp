@@ -33,10 +33,10 @@ std::optional<std::string> decoderEntite(std::string_view nom) {
   if (chiffres.empty() || chiffres.size() > 6) return std::nullopt;
   char32_t code = 0;
   for (const char c : chiffres) {
-    const int valeur = c >= '0' && c <= '9'                ? c - '0'
-                       : hexa && c >= 'a' && c <= 'f'      ? c - 'a' + 10
-                       : hexa && c >= 'A' && c <= 'F'      ? c - 'A' + 10
-                                                           : -1;
+    const int valeur = c >= '0' && c <= '9'           ? c - '0'
+                       : hexa && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                       : hexa && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                      : -1;
     if (valeur < 0) return std::nullopt;
     code = code * (hexa ? 16 : 10) + static_cast<char32_t>(valeur);
   }
@@ -99,8 +99,9 @@ std::string RenduTerminal::ajouter(std::string_view html) {
         enSuspens_ = texte.substr(i);
         break;
       }
-      const auto caractere = texte[fin] == ';' ? decoderEntite(std::string_view(texte).substr(i + 1, fin - i - 1))
-                                               : std::nullopt;
+      const auto caractere = texte[fin] == ';'
+                                 ? decoderEntite(std::string_view(texte).substr(i + 1, fin - i - 1))
+                                 : std::nullopt;
       if (caractere) {
         ecrireTexte(*caractere);
         i = fin + 1;
@@ -185,14 +186,16 @@ void RenduTerminal::ouvrir(std::string_view nom, std::string_view attributs) {
 }
 
 void RenduTerminal::fermer(std::string_view nom) {
-  const auto trouve = std::find_if(ouverts_.rbegin(), ouverts_.rend(), [nom](const Element& e) { return e.nom == nom; });
+  const auto trouve =
+      std::find_if(ouverts_.rbegin(), ouverts_.rend(), [nom](const Element& e) { return e.nom == nom; });
   if (trouve == ouverts_.rend()) return;
   const Element element = *trouve;
   ouverts_.erase(std::prev(trouve.base()), ouverts_.end());
   if (nom == "a") {
     const std::string texteVisible = texteLien_.substr(std::min(element.debutTexte, texteLien_.size()));
     if (!element.lien.empty() && texteVisible != element.lien) ecrireTexte(" (" + element.lien + ")");
-    const bool lienOuvert = std::any_of(ouverts_.begin(), ouverts_.end(), [](const Element& e) { return e.nom == "a"; });
+    const bool lienOuvert =
+        std::any_of(ouverts_.begin(), ouverts_.end(), [](const Element& e) { return e.nom == "a"; });
     if (!lienOuvert) texteLien_.clear();
   } else if (nom == "p" || estTitre(nom)) {
     finirLigne();
@@ -205,7 +208,8 @@ void RenduTerminal::ecrireTexte(std::string_view texte) {
   sortie_ += texte;
   debut_ = false;
   retours_ = 0;
-  const bool lienOuvert = std::any_of(ouverts_.begin(), ouverts_.end(), [](const Element& e) { return e.nom == "a"; });
+  const bool lienOuvert =
+      std::any_of(ouverts_.begin(), ouverts_.end(), [](const Element& e) { return e.nom == "a"; });
   if (lienOuvert) texteLien_ += texte;
 }
 

@@ -22,7 +22,8 @@ constexpr std::string_view aideGenerale =
     "\n"
     "Utilisation : grivon COMMANDE [OPTIONS]\n"
 #ifdef GRIVON_FENETRE
-    "              grivon [FICHIER.gvn]   ouvre l’atelier dans sa fenêtre (le scénario donné, s’il y en a un)\n"
+    "              grivon [FICHIER.gvn]   ouvre l’atelier dans sa fenêtre (le scénario donné, s’il y en a "
+    "un)\n"
 #endif
     "              grivon --version\n"
     "\n"

@@ -277,7 +277,8 @@ std::unique_ptr<ElementGenerique> elementGenerique(std::string determinant, std:
 // The player, the inventory, the game, the licence and the web site exist in every compilation.
 void ajouterElementsGeneriques(ContexteAnalyse& ctx) {
   ElementGeneriqueUtils::stocker(ctx, elementGenerique("le ", "joueur", std::nullopt, "joueur", Genre::m));
-  ElementGeneriqueUtils::stocker(ctx, elementGenerique("l’", "inventaire", std::nullopt, "special", Genre::m));
+  ElementGeneriqueUtils::stocker(ctx,
+                                 elementGenerique("l’", "inventaire", std::nullopt, "special", Genre::m));
   ElementGeneriqueUtils::stocker(ctx, elementGenerique("le ", "jeu", std::nullopt, "special", Genre::m));
   ElementGeneriqueUtils::stocker(ctx, elementGenerique("la ", "licence", std::nullopt, "special", Genre::f));
   ElementGeneriqueUtils::stocker(ctx, elementGenerique("le ", "site", "web", "special", Genre::m));

@@ -8,34 +8,56 @@ namespace {
 
 const char* nomDirection(ELocalisation direction) {
   switch (direction) {
-    case ELocalisation::nord: return "nord";
-    case ELocalisation::sud: return "sud";
-    case ELocalisation::est: return "est";
-    case ELocalisation::ouest: return "ouest";
-    case ELocalisation::haut: return "haut";
-    case ELocalisation::bas: return "bas";
-    case ELocalisation::interieur: return "interieur";
-    case ELocalisation::exterieur: return "exterieur";
-    case ELocalisation::dessus: return "dessus";
-    case ELocalisation::dessous: return "dessous";
-    case ELocalisation::inconnu: break;
+    case ELocalisation::nord:
+      return "nord";
+    case ELocalisation::sud:
+      return "sud";
+    case ELocalisation::est:
+      return "est";
+    case ELocalisation::ouest:
+      return "ouest";
+    case ELocalisation::haut:
+      return "haut";
+    case ELocalisation::bas:
+      return "bas";
+    case ELocalisation::interieur:
+      return "interieur";
+    case ELocalisation::exterieur:
+      return "exterieur";
+    case ELocalisation::dessus:
+      return "dessus";
+    case ELocalisation::dessous:
+      return "dessous";
+    case ELocalisation::inconnu:
+      break;
   }
   return "inconnu";
 }
 
 ELocalisation opposee(ELocalisation direction) {
   switch (direction) {
-    case ELocalisation::nord: return ELocalisation::sud;
-    case ELocalisation::sud: return ELocalisation::nord;
-    case ELocalisation::est: return ELocalisation::ouest;
-    case ELocalisation::ouest: return ELocalisation::est;
-    case ELocalisation::haut: return ELocalisation::bas;
-    case ELocalisation::bas: return ELocalisation::haut;
-    case ELocalisation::interieur: return ELocalisation::exterieur;
-    case ELocalisation::exterieur: return ELocalisation::interieur;
-    case ELocalisation::dessus: return ELocalisation::dessous;
-    case ELocalisation::dessous: return ELocalisation::dessus;
-    case ELocalisation::inconnu: break;
+    case ELocalisation::nord:
+      return ELocalisation::sud;
+    case ELocalisation::sud:
+      return ELocalisation::nord;
+    case ELocalisation::est:
+      return ELocalisation::ouest;
+    case ELocalisation::ouest:
+      return ELocalisation::est;
+    case ELocalisation::haut:
+      return ELocalisation::bas;
+    case ELocalisation::bas:
+      return ELocalisation::haut;
+    case ELocalisation::interieur:
+      return ELocalisation::exterieur;
+    case ELocalisation::exterieur:
+      return ELocalisation::interieur;
+    case ELocalisation::dessus:
+      return ELocalisation::dessous;
+    case ELocalisation::dessous:
+      return ELocalisation::dessus;
+    case ELocalisation::inconnu:
+      break;
   }
   return ELocalisation::inconnu;
 }

@@ -12,7 +12,8 @@ MessageCompilation lireMessageCompilation(std::string_view erreur) {
   constexpr std::size_t chiffres = 5;
   constexpr std::string_view separateur = " : ";
   MessageCompilation message{0, std::string(erreur)};
-  if (erreur.size() < chiffres + separateur.size() || erreur.substr(chiffres, separateur.size()) != separateur) {
+  if (erreur.size() < chiffres + separateur.size() ||
+      erreur.substr(chiffres, separateur.size()) != separateur) {
     return message;
   }
   int ligne = 0;

@@ -15,12 +15,16 @@ struct MotifsNiveau {
 // may surround it. Group 1 is the title.
 const MotifsNiveau& motifs(NiveauSection niveau) {
   static const MotifsNiveau partie{ExpressionReguliere(R"re(^ *partie +"(.+?)" *\.? *$)re", "im"), "PARTIE"};
-  static const MotifsNiveau chapitre{ExpressionReguliere(R"re(^ *chapitre +"(.+?)" *\.? *$)re", "im"), "CHAPITRE"};
+  static const MotifsNiveau chapitre{ExpressionReguliere(R"re(^ *chapitre +"(.+?)" *\.? *$)re", "im"),
+                                     "CHAPITRE"};
   static const MotifsNiveau scene{ExpressionReguliere(R"re(^ *scène +"(.+?)" *\.? *$)re", "im"), "SCÈNE"};
   switch (niveau) {
-    case NiveauSection::partie: return partie;
-    case NiveauSection::chapitre: return chapitre;
-    case NiveauSection::scene: return scene;
+    case NiveauSection::partie:
+      return partie;
+    case NiveauSection::chapitre:
+      return chapitre;
+    case NiveauSection::scene:
+      return scene;
   }
   return partie;
 }
@@ -90,9 +94,12 @@ std::string terminerSection(std::string texte) {
 
 SectionsNiveau& SectionsScenario::niveau(NiveauSection niveau) {
   switch (niveau) {
-    case NiveauSection::partie: return parties_;
-    case NiveauSection::chapitre: return chapitres_;
-    case NiveauSection::scene: return scenes_;
+    case NiveauSection::partie:
+      return parties_;
+    case NiveauSection::chapitre:
+      return chapitres_;
+    case NiveauSection::scene:
+      return scenes_;
   }
   return parties_;
 }
@@ -116,7 +123,9 @@ void SectionsScenario::initCodeSource(std::string texte) {
   onMajSections();
 }
 
-void SectionsScenario::changerTexteVisible(std::string texte) { texteVisible_ = std::move(texte); }
+void SectionsScenario::changerTexteVisible(std::string texte) {
+  texteVisible_ = std::move(texte);
+}
 
 std::string SectionsScenario::remplacerSection(SectionsNiveau& niveau, std::string texte) {
   niveau.decoupage.textes[static_cast<std::size_t>(*niveau.actIndex)] = std::move(texte);
@@ -141,10 +150,17 @@ void SectionsScenario::rassemblerSource() {
   }
   texteVisible_ = terminerSection(std::move(texteVisible_));
   switch (mode_) {
-    case ModeSection::partie: rassemblerDepuisPartie(texteVisible_); break;
-    case ModeSection::chapitre: rassemblerDepuisChapitre(texteVisible_); break;
-    case ModeSection::scene: rassemblerDepuisChapitre(remplacerSection(scenes_, texteVisible_)); break;
-    case ModeSection::tout: break;
+    case ModeSection::partie:
+      rassemblerDepuisPartie(texteVisible_);
+      break;
+    case ModeSection::chapitre:
+      rassemblerDepuisChapitre(texteVisible_);
+      break;
+    case ModeSection::scene:
+      rassemblerDepuisChapitre(remplacerSection(scenes_, texteVisible_));
+      break;
+    case ModeSection::tout:
+      break;
   }
 }
 
@@ -174,7 +190,8 @@ void SectionsScenario::onChangerSelPartie(std::optional<int> index, bool rassemb
   }
 }
 
-void SectionsScenario::onChangerSelChapitre(std::optional<int> index, bool rassembler, bool decouperSections) {
+void SectionsScenario::onChangerSelChapitre(std::optional<int> index, bool rassembler,
+                                            bool decouperSections) {
   if (rassembler) rassemblerSource();
   vider(NiveauSection::scene);
   chapitres_.selIndex = index;

@@ -19,13 +19,13 @@ class MoteurLecteur;
 struct EtatLecteur {
   static constexpr std::size_t TAILLE_DERNIERES_COMMANDES = 20;
 
-  std::string sortieJoueur;                      // the transcript, as HTML
+  std::string sortieJoueur;  // the transcript, as HTML
   // How many times the transcript started over (cleared screen, list of commands); between two, it
   // only grows at its end, so that a view can show the new end without comparing the whole of it.
   int recommencements = 0;
-  std::string commande;                          // the command line
-  std::vector<std::string> historiqueCommandes;  // last distinct commands, cleaned, oldest first
-  int curseurHistorique = -1;                    // distance from the newest entry; -1 when not browsing
+  std::string commande;                                // the command line
+  std::vector<std::string> historiqueCommandes;        // last distinct commands, cleaned, oldest first
+  int curseurHistorique = -1;                          // distance from the newest entry; -1 when not browsing
   std::vector<std::string> historiqueCommandesPartie;  // every command of this game, as typed
   std::optional<std::vector<std::string>> autoCommandes;  // the commands of the loaded solution
   bool autoTricheActif = false;

@@ -22,8 +22,9 @@ void Lecteur::setAutoCommandes(std::string_view texte) {
                  " commande(s).");
   etat_.sortieJoueur +=
       "<p>" +
-      BalisesHtml::doHtml("{/Fichier solution chargé./}{n}Vous pouvez utiliser {-triche-} ou {-triche auto-} "
-                          "pour tester le jeu à l’aide de ce fichier.") +
+      BalisesHtml::doHtml(
+          "{/Fichier solution chargé./}{n}Vous pouvez utiliser {-triche-} ou {-triche auto-} "
+          "pour tester le jeu à l’aide de ce fichier.") +
       "</p>";
 }
 
@@ -73,7 +74,8 @@ void Lecteur::proposerCommandeTriche() {
 void Lecteur::lancerSauverCommandes() {
   ++etat_.recommencements;
   etat_.sortieJoueur =
-      "<p><b>Commandes utilisées durant la partie :</b><br><i>Sauvez ces commandes dans un fichier texte dont le "
+      "<p><b>Commandes utilisées durant la partie :</b><br><i>Sauvez ces commandes dans un fichier texte "
+      "dont le "
       "nom se termine par l’extension <b>.sol</b> afin de pouvoir utiliser votre solution avec le mode "
       "<b>triche</b>.</i></p>";
   std::vector<std::string>& commandes = etat_.historiqueCommandesPartie;

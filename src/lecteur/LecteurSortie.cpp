@@ -28,7 +28,8 @@ void Lecteur::ajouterSortieJoueur(std::string_view html) {
   if (html.empty()) return;
   std::string texte(html);
   // A replay that runs on its own never waits: the pause is only mentioned.
-  if (etat_.autoTricheActif) texte::remplacerTout(texte, ATTENDRE_TOUCHE, std::string(INVITE_TOUCHE) + "</p>");
+  if (etat_.autoTricheActif)
+    texte::remplacerTout(texte, ATTENDRE_TOUCHE, std::string(INVITE_TOUCHE) + "</p>");
   const std::vector<std::string_view> morceaux = texte::decouper(texte, ATTENDRE_TOUCHE);
   if (sortieEnAttente()) {
     etat_.resteDeLaSortie.back() += "</p><p>" + std::string(morceaux.front());

@@ -55,7 +55,8 @@ void Lecteur::onKeyDownTab() {
 void Lecteur::proposerCommandeHistorique() {
   const int taille = static_cast<int>(etat_.historiqueCommandes.size());
   const int curseur = etat_.curseurHistorique;
-  etat_.commande = curseur < 0 || curseur >= taille ? std::string() : etat_.historiqueCommandes[taille - 1 - curseur];
+  etat_.commande =
+      curseur < 0 || curseur >= taille ? std::string() : etat_.historiqueCommandes[taille - 1 - curseur];
 }
 
 }  // namespace grivon

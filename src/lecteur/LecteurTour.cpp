@@ -5,8 +5,8 @@
 #include "lecteur/Lecteur.hpp"
 #include "lecteur/MoteurLecteur.hpp"
 #include "moteur/BalisesHtml.hpp"
-#include "moteur/Commandeur.hpp"
 #include "moteur/CommandesUtils.hpp"
+#include "moteur/Commandeur.hpp"
 
 namespace grivon {
 

@@ -67,7 +67,7 @@ class AnalyseurCommande {
 
   // Why the command cannot run, with markup and bracket tags that the caller interprets.
   std::string obtenirRaisonRefusCommande(const ElementsPhrase& commande, Correspondance* ceci,
-                                        Correspondance* cela);
+                                         Correspondance* cela);
 
   // The first action not declared in the short form ("Le joueur peut …"), else the first one; null for
   // an empty list.

@@ -13,8 +13,8 @@ std::string prepositionSuivie(const std::optional<std::string>& preposition) {
 
 }  // namespace
 
-std::string AnalyseurCommande::obtenirRaisonRefusCommande(const ElementsPhrase& commande, Correspondance* ceci,
-                                                         Correspondance* cela) {
+std::string AnalyseurCommande::obtenirRaisonRefusCommande(const ElementsPhrase& commande,
+                                                          Correspondance* ceci, Correspondance* cela) {
   std::string texte = "Inconnu.";
   const CandidatCommande candidats = chercherCandidatsCommandeSansControle(commande);
   if (!candidats.verbeConnu) return "Désolé, je ne connais pas le verbe « " + commande.infinitif + " »";

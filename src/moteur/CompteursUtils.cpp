@@ -1,8 +1,8 @@
 #include "moteur/CompteursUtils.hpp"
 
-#include <cstdlib>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"

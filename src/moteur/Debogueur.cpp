@@ -48,9 +48,9 @@ std::string Debogueur::afficherTrouves(const Correspondance& correspondance) {
   }
   const std::size_t nbCompteurs = correspondance.compteurs.size();
   if (nbCompteurs > 0) {
-    sortie +=
-        nbCompteurs > 1 ? std::to_string(nbCompteurs) + " compteurs trouvés :" : " 1 compteur trouvé :";
-    for (const Compteur* compteur : correspondance.compteurs) sortie += "{n}{n}" + afficherDetailCompteur(*compteur);
+    sortie += nbCompteurs > 1 ? std::to_string(nbCompteurs) + " compteurs trouvés :" : " 1 compteur trouvé :";
+    for (const Compteur* compteur : correspondance.compteurs)
+      sortie += "{n}{n}" + afficherDetailCompteur(*compteur);
   }
   if (correspondance.localisation != nullptr) {
     sortie += "1 direction trouvée :{n}{n}" + afficherDetailDirection(*correspondance.localisation);
@@ -60,8 +60,8 @@ std::string Debogueur::afficherTrouves(const Correspondance& correspondance) {
 
 void Debogueur::journaliserLieuCourant() {
   const Lieu* lieu = eju_.curLieu();
-  console::avertissement("#DEB# ici=" + (lieu ? lieu->nom + " (id " + std::to_string(lieu->id) + ")"
-                                             : std::string("aucun")));
+  console::avertissement(
+      "#DEB# ici=" + (lieu ? lieu->nom + " (id " + std::to_string(lieu->id) + ")" : std::string("aucun")));
 }
 
 void Debogueur::journaliserEtats() const {

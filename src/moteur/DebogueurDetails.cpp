@@ -40,7 +40,8 @@ std::string Debogueur::afficherDetailObjet(const Objet& objet) {
 std::string Debogueur::afficherDetailLieu(const Lieu& lieu) {
   return entete(ElementsJeuUtils::calculerIntituleGenerique(lieu, false), lieu) +
          section("titre", lieu.titre().value_or("")) +
-         section("type", ClasseUtils::getHierarchieClasse(lieu.classe)) + section("synonymes", synonymes(lieu)) +
+         section("type", ClasseUtils::getHierarchieClasse(lieu.classe)) +
+         section("synonymes", synonymes(lieu)) +
          section("états", jeu_.etats.obtenirIntitulesEtatsElementJeu(lieu)) +
          section("contenu", contenu(lieu, "Il y a ", "(vide)", PrepositionSpatiale::inconnu));
 }
@@ -111,8 +112,8 @@ std::string Debogueur::porteur(const Objet& objet) {
   return " (" + motPreposition(position.pre) + (support ? support->nom : std::string("?")) + ")";
 }
 
-std::string Debogueur::contenu(const Intitule& contenant, std::string_view prefixe, std::string_view texteSiRien,
-                               PrepositionSpatiale preposition) {
+std::string Debogueur::contenu(const Intitule& contenant, std::string_view prefixe,
+                               std::string_view texteSiRien, PrepositionSpatiale preposition) {
   return instructions_.dire()
       .executerDecrireContenu(&contenant, prefixe, texteSiRien, true, true, false, preposition)
       .sortie;

@@ -9,9 +9,15 @@ namespace grivon {
 
 namespace {
 
-bool estFeminin(const ElementJeu& element) { return element.genre == Genre::f; }
-bool estPluriel(const ElementJeu& element) { return element.nombre == Nombre::p; }
-bool estSupport(const ElementJeu& element) { return ClasseUtils::heriteDe(element.classe, "support"); }
+bool estFeminin(const ElementJeu& element) {
+  return element.genre == Genre::f;
+}
+bool estPluriel(const ElementJeu& element) {
+  return element.nombre == Nombre::p;
+}
+bool estSupport(const ElementJeu& element) {
+  return ClasseUtils::heriteDe(element.classe, "support");
+}
 
 }  // namespace
 
@@ -61,7 +67,8 @@ std::string InstructionDire::listerObjet(Objet& objet, PrepositionSpatiale prepo
     ligne += " (" + accorder("fermé", objet) + ")";
   }
   if (possede(objet, etats.ouvertID) || possede(objet, etats.transparentID)) {
-    const std::string dedans = executerListerContenu(&objet, false, false, false, preposition, niveau + 1).sortie;
+    const std::string dedans =
+        executerListerContenu(&objet, false, false, false, preposition, niveau + 1).sortie;
     ligne += dedans.empty() ? std::string(" (vide") + (estPluriel(objet) ? "s" : "") + ")" : dedans;
   }
   return ligne;

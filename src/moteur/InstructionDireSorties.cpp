@@ -119,7 +119,8 @@ std::string InstructionDire::afficherLieuVoisinEtLocalisation(ELocalisation dire
   const std::string titre = voisin != nullptr ? voisin->titre().value_or("") : "";
   const bool connu = sortie->toujoursNommee || afficherLieuxInconnus ||
                      (voisin != nullptr && possede(*voisin, jeu_.etats.visiteID));
-  return std::string(sortie->verbe) + marqueObstrue(direction) + std::string(separateur) + (connu ? titre : "?");
+  return std::string(sortie->verbe) + marqueObstrue(direction) + std::string(separateur) +
+         (connu ? titre : "?");
 }
 
 }  // namespace grivon

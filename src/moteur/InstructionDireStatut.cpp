@@ -11,9 +11,7 @@ struct Accord {
   bool feminin;
   bool pluriel;
 
-  std::string sujet() const {
-    return std::string(feminin ? "Elle" : "Il") + (pluriel ? "s sont " : " est ");
-  }
+  std::string sujet() const { return std::string(feminin ? "Elle" : "Il") + (pluriel ? "s sont " : " est "); }
   std::string pronom() const {
     if (pluriel) return "les ";
     return feminin ? "la " : "le ";

@@ -24,15 +24,19 @@ namespace {
 // The engine's console messages go to the page's console, traces included (the page shows them only
 // when its developer tools ask for the verbose level).
 void versConsoleDuNavigateur(NiveauConsole niveau, std::string_view message) {
-  const char* methode = niveau == NiveauConsole::erreur         ? "error"
+  const char* methode = niveau == NiveauConsole::erreur          ? "error"
                         : niveau == NiveauConsole::avertissement ? "warn"
                                                                  : "debug";
   val::global("console").call<void>(methode, std::string(message));
 }
 
-val texteOuNull(const std::optional<std::string>& texte) { return texte ? val(*texte) : val::null(); }
+val texteOuNull(const std::optional<std::string>& texte) {
+  return texte ? val(*texte) : val::null();
+}
 
-val indexOuNull(const std::optional<int>& index) { return index ? val(*index) : val::null(); }
+val indexOuNull(const std::optional<int>& index) {
+  return index ? val(*index) : val::null();
+}
 
 std::optional<int> lireIndex(const val& index) {
   return index.isNumber() ? std::optional<int>(index.as<int>()) : std::nullopt;
@@ -57,10 +61,14 @@ val niveauVersVal(const SectionsNiveau& niveau) {
 
 const char* nomMode(ModeSection mode) {
   switch (mode) {
-    case ModeSection::tout: return "tout";
-    case ModeSection::partie: return "partie";
-    case ModeSection::chapitre: return "chapitre";
-    case ModeSection::scene: return "scène";
+    case ModeSection::tout:
+      return "tout";
+    case ModeSection::partie:
+      return "partie";
+    case ModeSection::chapitre:
+      return "chapitre";
+    case ModeSection::scene:
+      return "scène";
   }
   return "tout";
 }
@@ -99,9 +107,9 @@ class SectionsWeb {
 class Compilation {
  public:
   Compilation(const std::string& scenario, const val& bibliotheque)
-      : atelier_(compilerDansAtelier(scenario, bibliotheque.isString()
-                                                   ? std::optional<std::string>(bibliotheque.as<std::string>())
-                                                   : std::nullopt)) {}
+      : atelier_(compilerDansAtelier(
+            scenario, bibliotheque.isString() ? std::optional<std::string>(bibliotheque.as<std::string>())
+                                              : std::nullopt)) {}
 
   // The messages as records {ligne, texte}; ligne is 0 when the message names no line.
   val messages() const { return enregistrements(atelier_->messages); }
@@ -150,7 +158,9 @@ class LecteurWeb {
  public:
   LecteurWeb(bool verbeux, bool debogueur) : lecteur_(verbeux, debogueur) {}
 
-  void changerJeu(Compilation* compilation) { lecteur_.changerJeu(compilation ? &compilation->jeu() : nullptr); }
+  void changerJeu(Compilation* compilation) {
+    lecteur_.changerJeu(compilation ? &compilation->jeu() : nullptr);
+  }
 
   val etat() const {
     const EtatLecteur& etat = lecteur_.etat();

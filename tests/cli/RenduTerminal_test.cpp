@@ -15,13 +15,15 @@ struct Cas {
 
 TEST(RenduTerminalTest, SansCouleursLesParagraphesEtLesRetoursDonnentDesLignes) {
   const std::vector<Cas> table = {
-      {"<h5>La cabane<small> 1.0</small></h5><p>Un jeu de Camille</p>", "La cabane 1.0\n\nUn jeu de Camille\n"},
+      {"<h5>La cabane<small> 1.0</small></h5><p>Un jeu de Camille</p>",
+       "La cabane 1.0\n\nUn jeu de Camille\n"},
       {"<p>Un<br>Deux</p><p></p><p>Trois</p>", "Un\nDeux\n\nTrois\n"},
       // A paragraph closes the one left open, as in a browser.
       {"<p>A<p class=\"text-primary font-italic\">Appuyez<p>B</p>", "A\n\nAppuyez\n\nB\n"},
       {"<p><b>gras</b> <i>penché</i> <span class=\"text-danger\">erreur</span></p>", "gras penché erreur\n"},
       {"&nbsp;&nbsp;x &amp; y &lt;3&gt; &#233;t&#xE9; &inconnu; & fin", "  x & y <3> été &inconnu; & fin"},
-      {"<a href=\"https://exemple.org\" target=\"_blank\">Exemple</a> et <a href=\"https://b.org\">https://b.org</a>",
+      {"<a href=\"https://exemple.org\" target=\"_blank\">Exemple</a> et <a "
+       "href=\"https://b.org\">https://b.org</a>",
        "Exemple (https://exemple.org) et https://b.org"},
       {"<p> > n</p><hr><p>x</p>", " > n\n\nx\n"},
   };

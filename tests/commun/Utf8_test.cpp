@@ -76,9 +76,9 @@ TEST(Utf8Casse, MinusculesCommeJavaScript) {
 // Equal ignoring case exactly when the lowered forms are equal, whichever side holds the accents.
 TEST(Utf8Casse, EgauxSansCasse) {
   const std::vector<std::pair<std::string, std::string>> paires = {
-      {"", ""},           {"Clé", "clé"},   {"CLÉ", "clé"},     {"clé", "cle"},     {"clef", "clé"},
-      {"Table", "table"}, {"table", "tabl"}, {"tabl", "table"}, {"ÉPÉE", "épée"},  {"a", "é"},
-      {"ΑΣ", "ας"},       {"ΑΣ", "ασ"},     {"A\xff", "a\xff"}, {"x", ""},          {"", "x"},
+      {"", ""},           {"Clé", "clé"},    {"CLÉ", "clé"},     {"clé", "cle"},   {"clef", "clé"},
+      {"Table", "table"}, {"table", "tabl"}, {"tabl", "table"},  {"ÉPÉE", "épée"}, {"a", "é"},
+      {"ΑΣ", "ας"},       {"ΑΣ", "ασ"},      {"A\xff", "a\xff"}, {"x", ""},        {"", "x"},
   };
   for (const auto& [a, b] : paires) {
     SCOPED_TRACE(a + " / " + b);
@@ -345,7 +345,7 @@ TEST(Utf8, Rogner) {
       {"\u00a0«\u202fmot\u202f»\u3000", "«\u202fmot\u202f»", "«\u202fmot\u202f»\u3000",
        "\u00a0«\u202fmot\u202f»"},
       {"\u200bx\u200b", "\u200bx\u200b", "\u200bx\u200b", "\u200bx\u200b"},  // zero-width space stays
-      {" \xff ", "\xff", "\xff ", " \xff"},  // a bad byte is not blank and is kept
+      {" \xff ", "\xff", "\xff ", " \xff"},            // a bad byte is not blank and is kept
       {"mot\u00a0 \t", "mot", "mot\u00a0 \t", "mot"},  // blanks of both kinds at the end
       {" é ", "é", "é ", " é"},
       {"\xc3 ", "\xc3", "\xc3 ", "\xc3"},  // a sequence cut short before a blank is kept

@@ -58,7 +58,8 @@ const LecteurRessource sansRessources = [](std::string_view) { return std::optio
 // The errors of a scenario compiled without the base library (no tester is needed for this: every
 // sentence that no tester accepts comes back with its line).
 std::vector<std::string> erreursSansBibliotheque(const std::string& scenario) {
-  return Compilateur::analyserScenario("Désactiver les commandes de base.\n" + scenario, false, sansRessources)
+  return Compilateur::analyserScenario("Désactiver les commandes de base.\n" + scenario, false,
+                                       sansRessources)
       .erreurs;
 }
 
@@ -70,20 +71,24 @@ TEST(Decoupage, PartiesDUnePhrase) {
   const Cas cas[] = {
       {"La chambre est un lieu. \"Vous êtes dans votre chambre.\".",
        {{"La chambre est un lieu", Q + "Vous êtes dans votre chambre." + F}}},
-      {"Sa description est \"Vous êtes dans le hall.\".", {{"Sa description est", Q + "Vous êtes dans le hall." + F}}},
+      {"Sa description est \"Vous êtes dans le hall.\".",
+       {{"Sa description est", Q + "Vous êtes dans le hall." + F}}},
       // A rule that says a text and then stops the action: three parts.
       {"avant manger la pomme: dire \"Miam.\"; stopper l’action.",
        {{"avant manger la pomme: dire", Q + "Miam." + F, "; stopper l’action"}}},
       // An empty quoted text changes nothing, and the next sentence is unaffected.
-      {"Le titre du jeu est \"\".\nLa table est un support.", {{"Le titre du jeu est"}, {"La table est un support"}}},
+      {"Le titre du jeu est \"\".\nLa table est un support.",
+       {{"Le titre du jeu est"}, {"La table est un support"}}},
       // A quoted text not followed by a period leaves the sentence open: the next line joins it.
-      {"Son aperçu est \"[initialement]Un magazine traîne.[fin choix]\"\nSa description est \"Les programmes.\".",
+      {"Son aperçu est \"[initialement]Un magazine traîne.[fin choix]\"\nSa description est \"Les "
+       "programmes.\".",
        {{"Son aperçu est", Q + "[initialement]Un magazine traîne.[fin choix]" + F, "Sa description est",
          Q + "Les programmes." + F}}},
       // A text that begins with a quoted text drops it.
       {"\"Bonjour\". Le salon est un lieu.", {{"Le salon est un lieu"}}},
       // A section line without its period is closed by the preparation.
-      {"scène \"les objets\"\nLa table est un support.", {{"scène", Q + "les objets" + F}, {"La table est un support"}}},
+      {"scène \"les objets\"\nLa table est un support.",
+       {{"scène", Q + "les objets" + F}, {"La table est un support"}}},
       // A comment after a period runs to the next period, over the line break.
       {"Le salon est un lieu. -- le salon\nLa table est un support.",
        {{"Le salon est un lieu"}, {"-- le salon La table est un support"}}},
@@ -104,19 +109,21 @@ TEST(Decoupage, TexteCiteTypographie) {
       "Sa réponse est \"<< Bonjour ! >> Vraiment ? Ah... Voir...:. Un, deux; trois\".");
   ASSERT_EQ(phrases.size(), 1u);
   ASSERT_EQ(phrases[0].phrase.size(), 2u);
-  const std::string attendu = "«" + fine + "Bonjour" + fine + "!" + fine + "» Vraiment" + fine + "? Ah… Voir...:. " +
-                              "Un" + std::string(ExprReg::caractereVirgule) + " deux" +
+  const std::string attendu = "«" + fine + "Bonjour" + fine + "!" + fine + "» Vraiment" + fine +
+                              "? Ah… Voir...:. " + "Un" + std::string(ExprReg::caractereVirgule) + " deux" +
                               std::string(ExprReg::caracterePointVirgule) + " trois";
   EXPECT_EQ(phrases[0].phrase[1], Q + attendu + F);
   // Restoring gives back the author's commas and semicolons.
-  EXPECT_EQ(AnalyseurUtils::restaurerTexte(phrases[0].phrase[1]),
-            "«" + fine + "Bonjour" + fine + "!" + fine + "» Vraiment" + fine + "? Ah… Voir...:. Un, deux; trois");
+  EXPECT_EQ(
+      AnalyseurUtils::restaurerTexte(phrases[0].phrase[1]),
+      "«" + fine + "Bonjour" + fine + "!" + fine + "» Vraiment" + fine + "? Ah… Voir...:. Un, deux; trois");
 }
 
 TEST(Decoupage, LignesDesTextesCites) {
   // Inside a quoted text, a line that begins with "--" becomes a single space and line breaks are kept
   // as placeholders that restoring turns back into line feeds.
-  const auto phrases = Compilateur::convertirCodeSourceEnPhrases("Sa description est \"Un\n-- deux\ntrois\".");
+  const auto phrases =
+      Compilateur::convertirCodeSourceEnPhrases("Sa description est \"Un\n-- deux\ntrois\".");
   ASSERT_EQ(phrases.size(), 1u);
   ASSERT_EQ(phrases[0].phrase.size(), 2u);
   EXPECT_EQ(AnalyseurUtils::restaurerTexte(phrases[0].phrase[1]), "Un\n \ntrois");
@@ -125,7 +132,7 @@ TEST(Decoupage, LignesDesTextesCites) {
 TEST(Decoupage, NumerosDeLigne) {
   // Line 5 is blank, line 6 a comment; CR LF, CR and LF all count as one line break.
   const std::string source =
-      "Le salon est un lieu.\r\n"         // 1
+      "Le salon est un lieu.\r\n"          // 1
       "La cuisine est un lieu. Le chat\n"  // 2: a second sentence starts after the period
       "est un animal.\r"                   // 3: …and goes on here
       "Le four est ici.\n"                 // 4
@@ -170,16 +177,17 @@ TEST(Erreurs, PrefixeDeLigne) {
   AnalyseurUtils::ajouterErreur(ctx, 123456, "long");
   AnalyseurUtils::ajouterErreur(ctx, 0, "sans ligne");
   AnalyseurUtils::ajouterErreur(ctx, -1, "moins un");
-  EXPECT_EQ(ctx.erreurs, (std::vector<std::string>{"00012 : message", "23456 : long", "sans ligne", "moins un"}));
+  EXPECT_EQ(ctx.erreurs,
+            (std::vector<std::string>{"00012 : message", "23456 : long", "sans ligne", "moins un"}));
 }
 
 TEST(Erreurs, PhrasesIncomprisesAvecLeurLigne) {
   const auto erreurs = erreursSansBibliotheque(
-      "\n"                       // 2
-      "\n"                       // 3
-      "\n"                       // 4
-      "\n"                       // 5
-      "-- commentaire\n"         // 6
+      "\n"                        // 2
+      "\n"                        // 3
+      "\n"                        // 4
+      "\n"                        // 5
+      "-- commentaire\n"          // 6
       "La pomme mange le ver.\n"  // 7
       "Le chat dort. Le chien\n"  // 8
       "aboie.");                  // 9
@@ -213,15 +221,15 @@ TEST(Compilation, BibliothequeAbsenteOuDesactivee) {
       {"-- désactiver les commandes de base.\n", false},  // also inside a comment line
       {"Désactiver les commandes de base.", false},
       {"DÉSACTIVER LES COMMANDES DE BASE.", true},  // in capitals: no
-      {"désactiver les commandes de base", true},    // without its period: no
+      {"désactiver les commandes de base", true},   // without its period: no
   };
   for (const auto& [scenario, bibliothequeLue] : cas) {
     SCOPED_TRACE(scenario);
     lectures = 0;
     const auto resultat = Compilateur::analyserScenario(scenario, false, compteur);
     EXPECT_EQ(lectures, bibliothequeLue ? 1 : 0);
-    const bool erreurAbsente =
-        std::find(resultat.erreurs.begin(), resultat.erreurs.end(), erreurBibliothequeAbsente) != resultat.erreurs.end();
+    const bool erreurAbsente = std::find(resultat.erreurs.begin(), resultat.erreurs.end(),
+                                         erreurBibliothequeAbsente) != resultat.erreurs.end();
     EXPECT_EQ(erreurAbsente, bibliothequeLue);
   }
 }

@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
   DialoguesEcrits dialogues(std::string_view(argv[5]) == "oui");
   InstallateurNote installateur;
   curl_global_init(CURL_GLOBAL_DEFAULT);
-  const IssueMiseAJour issue = deroulerMiseAJour(reglages, dialogues, installateur,
-                                                 [](const std::string& m) { std::cout << "JOURNAL " << m << '\n'; });
+  const IssueMiseAJour issue = deroulerMiseAJour(
+      reglages, dialogues, installateur, [](const std::string& m) { std::cout << "JOURNAL " << m << '\n'; });
   std::cout << "ISSUE " << nomIssue(issue) << '\n';
   curl_global_cleanup();
   return 0;

@@ -9,8 +9,9 @@ namespace {
 
 TEST(VersionSemantique, OrdreDesVersions) {
   // Each version comes before the next one.
-  const char* ordre[] = {"0.199.9", "0.200.0-alpha", "0.200.0-alpha.1", "0.200.0-alpha.beta", "0.200.0-beta.2",
-                         "0.200.0-beta.11", "0.200.0-rc.1", "0.200.0", "0.200.1", "0.201.0", "1.0.0", "10.0.0"};
+  const char* ordre[] = {"0.199.9",        "0.200.0-alpha",   "0.200.0-alpha.1", "0.200.0-alpha.beta",
+                         "0.200.0-beta.2", "0.200.0-beta.11", "0.200.0-rc.1",    "0.200.0",
+                         "0.200.1",        "0.201.0",         "1.0.0",           "10.0.0"};
   for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) {
     const auto a = lireVersion(ordre[i]), b = lireVersion(ordre[i + 1]);
     ASSERT_TRUE(a && b) << ordre[i] << ' ' << ordre[i + 1];
@@ -68,9 +69,10 @@ TEST(DeroulementMiseAJour, AdresseEtQuestion) {
   Publication publication;
   publication.version = "0.201.0";
   publication.notes = "Des corrections.";
-  EXPECT_EQ(texteProposition(publication),
-            "grivon-creer 0.201.0 is now available -- you have 0.200.0.\n\nWould you like to install it now?\n\n"
-            "Release Notes:\nDes corrections.");
+  EXPECT_EQ(
+      texteProposition(publication),
+      "grivon-creer 0.201.0 is now available -- you have 0.200.0.\n\nWould you like to install it now?\n\n"
+      "Release Notes:\nDes corrections.");
 }
 
 }  // namespace

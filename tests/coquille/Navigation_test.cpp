@@ -30,7 +30,8 @@ TEST(Navigation, LaFenetreResteSurLAtelierEtLeResteVaAuNavigateur) {
       {"", false, DestinationLien::refuse},
   };
   for (const auto& c : cas) {
-    EXPECT_EQ(destinationLien(c.adresse, c.nouvelleFenetre), c.attendue) << c.adresse << ' ' << c.nouvelleFenetre;
+    EXPECT_EQ(destinationLien(c.adresse, c.nouvelleFenetre), c.attendue)
+        << c.adresse << ' ' << c.nouvelleFenetre;
   }
 }
 
@@ -51,7 +52,8 @@ TEST(ReponseSchema, ModelesDeLaTableEtIntrouvables) {
   EXPECT_EQ(absent.statut, 404);
   // The scenario opened from the command line exists only when one was opened.
   EXPECT_EQ(repondreSchema("/assets/modeles/_fichier-ouvert.gvn", std::nullopt).statut, 404);
-  const ReponseSchema ouvert = repondreSchema("/assets/modeles/_fichier-ouvert.gvn", std::string("Le salon est un lieu."));
+  const ReponseSchema ouvert =
+      repondreSchema("/assets/modeles/_fichier-ouvert.gvn", std::string("Le salon est un lieu."));
   EXPECT_EQ(ouvert.statut, 200);
   EXPECT_EQ(ouvert.corps, "Le salon est un lieu.");
 }

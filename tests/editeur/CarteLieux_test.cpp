@@ -16,8 +16,8 @@ std::string passage(const nlohmann::ordered_json& carte, const nlohmann::ordered
     }
     return std::string("?");
   };
-  return titre(p["de"].get<int>()) + " " + p["direction"].get<std::string>() + " " + titre(p["vers"].get<int>()) +
-         (p["retour"].get<bool>() ? "" : " (sans retour)");
+  return titre(p["de"].get<int>()) + " " + p["direction"].get<std::string>() + " " +
+         titre(p["vers"].get<int>()) + (p["retour"].get<bool>() ? "" : " (sans retour)");
 }
 
 TEST(CarteLieux, PlacesInACrossWithADoorGiveTheirLinks) {

@@ -37,14 +37,16 @@ TEST(CompilationAtelier, ActionsAreSortedByInfinitiveThenWithoutCeciThenWithoutC
                                  action("prendre", false, false), action("aller", true, false)};
   trierActions(actions);
   std::vector<std::string> ordre;
-  for (const Action& a : actions) ordre.push_back(a.infinitif + (a.ceci ? " ceci" : "") + (a.cela ? " cela" : ""));
+  for (const Action& a : actions)
+    ordre.push_back(a.infinitif + (a.ceci ? " ceci" : "") + (a.cela ? " cela" : ""));
   // Character codes: "é" comes after "z".
-  EXPECT_EQ(ordre, (std::vector<std::string>{"aller ceci", "prendre", "prendre ceci", "prendre ceci cela", "zapper",
-                                             "écouter"}));
+  EXPECT_EQ(ordre, (std::vector<std::string>{"aller ceci", "prendre", "prendre ceci", "prendre ceci cela",
+                                             "zapper", "écouter"}));
 }
 
 TEST(CompilationAtelier, WithoutTheLibraryTheCompilerReportsItAndTheScenarioStillPlays) {
-  const auto compilation = compilerDansAtelier("Le salon est un lieu.\nSa description est \"Calme.\".\n", std::nullopt);
+  const auto compilation =
+      compilerDansAtelier("Le salon est un lieu.\nSa description est \"Calme.\".\n", std::nullopt);
   ASSERT_EQ(compilation->messages.size(), 1u);
   EXPECT_EQ(compilation->messages[0].ligne, 0);
   EXPECT_NE(compilation->messages[0].texte.find("commandes.gvn"), std::string::npos);

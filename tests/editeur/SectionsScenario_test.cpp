@@ -26,28 +26,76 @@ struct CasDecoupage {
 
 TEST(SectionsScenario, CuttingATextGivesTitlesTextsAndFirstLines) {
   const CasDecoupage cas[] = {
-      {"no header", "La cuisine est un lieu.\nLe salon est un lieu.\n", NiveauSection::partie, 1, std::nullopt,
-       {"La cuisine est un lieu.\nLe salon est un lieu.\n"}, {}},
-      {"text before the first part", "Le titre.\n\nPartie \"Début\".\nA.\n", NiveauSection::partie, 1,
-       std::vector<std::string>{"(sans nom)", "Début"}, {"Le titre.\n\n", "PARTIE \"Début\".\nA.\n"}, {1, 3}},
+      {"no header",
+       "La cuisine est un lieu.\nLe salon est un lieu.\n",
+       NiveauSection::partie,
+       1,
+       std::nullopt,
+       {"La cuisine est un lieu.\nLe salon est un lieu.\n"},
+       {}},
+      {"text before the first part",
+       "Le titre.\n\nPartie \"Début\".\nA.\n",
+       NiveauSection::partie,
+       1,
+       std::vector<std::string>{"(sans nom)", "Début"},
+       {"Le titre.\n\n", "PARTIE \"Début\".\nA.\n"},
+       {1, 3}},
       {"parts on lines 3 and 10",
-       "-- un\n-- deux\nPARTIE \"Un\".\n4\n5\n6\n7\n8\n9\nPARTIE \"Deux\".\n11\n", NiveauSection::partie, 1,
+       "-- un\n-- deux\nPARTIE \"Un\".\n4\n5\n6\n7\n8\n9\nPARTIE \"Deux\".\n11\n",
+       NiveauSection::partie,
+       1,
        std::vector<std::string>{"(sans nom)", "Un", "Deux"},
-       {"-- un\n-- deux\n", "PARTIE \"Un\".\n4\n5\n6\n7\n8\n9\n", "PARTIE \"Deux\".\n11\n"}, {1, 3, 10}},
-      {"header without text after it", "partie \"Seule\"", NiveauSection::partie, 1,
-       std::vector<std::string>{"Seule"}, {"PARTIE \"Seule\".\n"}, {1}},
-      {"lower-case scene without dot", "scène \"Le pont\"\nIci.", NiveauSection::scene, 7,
-       std::vector<std::string>{"Le pont"}, {"SCÈNE \"Le pont\".\nIci."}, {7}},
-      {"capital accented keyword", "SCÈNE \"Le pont\".\nIci.\n", NiveauSection::scene, 1,
-       std::vector<std::string>{"Le pont"}, {"SCÈNE \"Le pont\".\nIci.\n"}, {1}},
-      {"spaces around a chapter header", "  chapitre  \"Départ\" .  \nRien.\n", NiveauSection::chapitre, 1,
-       std::vector<std::string>{"Départ"}, {"CHAPITRE \"Départ\".\nRien.\n"}, {1}},
-      {"windows line breaks", "A\r\nChapitre \"X\".\r\nB\r\nC\r\n", NiveauSection::chapitre, 1,
-       std::vector<std::string>{"(sans nom)", "X"}, {"A\r\n", "CHAPITRE \"X\".\r\nB\r\nC\r\n"}, {1, 2}},
-      {"a chapter is no part", "Chapitre \"X\".\nB\n", NiveauSection::partie, 1, std::nullopt,
-       {"Chapitre \"X\".\nB\n"}, {}},
-      {"header words inside a sentence", "La partie \"finale\" commence.\n", NiveauSection::partie, 1,
-       std::nullopt, {"La partie \"finale\" commence.\n"}, {}},
+       {"-- un\n-- deux\n", "PARTIE \"Un\".\n4\n5\n6\n7\n8\n9\n", "PARTIE \"Deux\".\n11\n"},
+       {1, 3, 10}},
+      {"header without text after it",
+       "partie \"Seule\"",
+       NiveauSection::partie,
+       1,
+       std::vector<std::string>{"Seule"},
+       {"PARTIE \"Seule\".\n"},
+       {1}},
+      {"lower-case scene without dot",
+       "scène \"Le pont\"\nIci.",
+       NiveauSection::scene,
+       7,
+       std::vector<std::string>{"Le pont"},
+       {"SCÈNE \"Le pont\".\nIci."},
+       {7}},
+      {"capital accented keyword",
+       "SCÈNE \"Le pont\".\nIci.\n",
+       NiveauSection::scene,
+       1,
+       std::vector<std::string>{"Le pont"},
+       {"SCÈNE \"Le pont\".\nIci.\n"},
+       {1}},
+      {"spaces around a chapter header",
+       "  chapitre  \"Départ\" .  \nRien.\n",
+       NiveauSection::chapitre,
+       1,
+       std::vector<std::string>{"Départ"},
+       {"CHAPITRE \"Départ\".\nRien.\n"},
+       {1}},
+      {"windows line breaks",
+       "A\r\nChapitre \"X\".\r\nB\r\nC\r\n",
+       NiveauSection::chapitre,
+       1,
+       std::vector<std::string>{"(sans nom)", "X"},
+       {"A\r\n", "CHAPITRE \"X\".\r\nB\r\nC\r\n"},
+       {1, 2}},
+      {"a chapter is no part",
+       "Chapitre \"X\".\nB\n",
+       NiveauSection::partie,
+       1,
+       std::nullopt,
+       {"Chapitre \"X\".\nB\n"},
+       {}},
+      {"header words inside a sentence",
+       "La partie \"finale\" commence.\n",
+       NiveauSection::partie,
+       1,
+       std::nullopt,
+       {"La partie \"finale\" commence.\n"},
+       {}},
   };
   for (const CasDecoupage& c : cas) {
     const DecoupageSections d = decouperEnSections(c.texte, c.niveau, c.premiereLigne);
@@ -69,24 +117,25 @@ TEST(SectionsScenario, SpacesAfterAHeaderStayOnItsLine) {
 }
 
 const std::string scenarioDeuxParties =
-    "Le titre.\n"                      // 1
-    "PARTIE \"Dehors\".\n"             // 2
-    "Le jardin est un lieu.\n"         // 3
-    "CHAPITRE \"Allée\".\n"            // 4
-    "L’allée est un lieu.\n"           // 5
-    "PARTIE \"Dedans\".\n"             // 6
-    "Chapitre \"Cuisine\".\n"          // 7
-    "La cuisine est un lieu.\n"        // 8
-    "scène \"Repas\"\n"                // 9
-    "La table est un support.\n"       // 10
-    "Chapitre \"Salon\".\n"            // 11
-    "Le salon est un lieu.";           // 12
+    "Le titre.\n"                 // 1
+    "PARTIE \"Dehors\".\n"        // 2
+    "Le jardin est un lieu.\n"    // 3
+    "CHAPITRE \"Allée\".\n"       // 4
+    "L’allée est un lieu.\n"      // 5
+    "PARTIE \"Dedans\".\n"        // 6
+    "Chapitre \"Cuisine\".\n"     // 7
+    "La cuisine est un lieu.\n"   // 8
+    "scène \"Repas\"\n"           // 9
+    "La table est un support.\n"  // 10
+    "Chapitre \"Salon\".\n"       // 11
+    "Le salon est un lieu.";      // 12
 
 TEST(SectionsScenario, ChaptersAreOfferedOnlyInsideTheChosenPart) {
   SectionsScenario sections;
   sections.initCodeSource(scenarioDeuxParties);
   ASSERT_TRUE(sections.parties().decoupage.intitules);
-  EXPECT_EQ(*sections.parties().decoupage.intitules, (std::vector<std::string>{"(sans nom)", "Dehors", "Dedans"}));
+  EXPECT_EQ(*sections.parties().decoupage.intitules,
+            (std::vector<std::string>{"(sans nom)", "Dehors", "Dedans"}));
   EXPECT_FALSE(sections.chapitres().decoupage.intitules);
   EXPECT_EQ(sections.mode(), ModeSection::tout);
   EXPECT_EQ(sections.texteVisible(), scenarioDeuxParties);
@@ -95,7 +144,8 @@ TEST(SectionsScenario, ChaptersAreOfferedOnlyInsideTheChosenPart) {
   EXPECT_EQ(sections.mode(), ModeSection::partie);
   EXPECT_EQ(sections.premierNumeroLigne(), 6);
   ASSERT_TRUE(sections.chapitres().decoupage.intitules);
-  EXPECT_EQ(*sections.chapitres().decoupage.intitules, (std::vector<std::string>{"(sans nom)", "Cuisine", "Salon"}));
+  EXPECT_EQ(*sections.chapitres().decoupage.intitules,
+            (std::vector<std::string>{"(sans nom)", "Cuisine", "Salon"}));
   EXPECT_EQ(sections.chapitres().decoupage.premieresLignes, (std::vector<int>{6, 7, 11}));
 
   sections.onChangerSelChapitre(1);

@@ -33,9 +33,11 @@ const std::string SCENARIO_CABANE =
     "exécuter aller vers ceci: déplacer le joueur vers ceci.\n"
     "terminer aller vers ceci: exécuter l’action regarder.\n"
     "patienter est une action.\n"
-    "exécuter patienter: dire \"Un.\"; attendre une touche; dire \"Deux.\"; attendre une touche; dire \"Trois.\".\n"
+    "exécuter patienter: dire \"Un.\"; attendre une touche; dire \"Deux.\"; attendre une touche; dire "
+    "\"Trois.\".\n"
     "balayer est une action.\n"
-    "exécuter balayer: dire \"Poussière.\"; effacer l’écran; dire \"Propre.\"; effacer l’écran; dire \"Net.\".\n"
+    "exécuter balayer: dire \"Poussière.\"; effacer l’écran; dire \"Propre.\"; effacer l’écran; dire "
+    "\"Net.\".\n"
     "dormir est une action.\n"
     "exécuter dormir: dire \"Bonne nuit.\"; terminer le jeu.\n"
     "siffler est une action.\n"
@@ -81,8 +83,9 @@ struct Partie {
 
 TEST(LecteurTest, LaPartieCommenceParLEnTeteLesReglesDuDebutEtRegarder) {
   Partie partie;
-  EXPECT_EQ(partie.etat().sortieJoueur,
-            "<h5>La cabane</h5><p>Un jeu de Camille</p><p>Bienvenue.<p>Une cabane en bois.</p>Bonne visite.</p>");
+  EXPECT_EQ(
+      partie.etat().sortieJoueur,
+      "<h5>La cabane</h5><p>Un jeu de Camille</p><p>Bienvenue.<p>Une cabane en bois.</p>Bonne visite.</p>");
   EXPECT_TRUE(partie.jeu->commence);
   EXPECT_EQ(partie.lecteur.texteIndication(), INDICATION_COMMANDE);
 }
@@ -99,7 +102,8 @@ TEST(LecteurTest, UnTourEcritLaCommandeSaFormeCompleteEtLaReponse) {
 TEST(LecteurTest, UneCommandeEstNettoyeeAvantSaCompletion) {
   // The final mark and the extra spaces go before the first word is completed; the echo keeps the line.
   Partie partie;
-  EXPECT_EQ(partie.jouer("p  la clé."), ECHO + "p  la clé. (prendre la clé)</span><br>Vous prenez la clé.</p>");
+  EXPECT_EQ(partie.jouer("p  la clé."),
+            ECHO + "p  la clé. (prendre la clé)</span><br>Vous prenez la clé.</p>");
   EXPECT_EQ(partie.jouer("n !"), ECHO + "n ! (aller au nord)</span><br>Un jardin fleuri.</p>");
   EXPECT_EQ(partie.etat().historiqueCommandes.back(), "aller au nord");
 }
@@ -112,7 +116,8 @@ TEST(LecteurTest, UneLigneVideNeFaitRien) {
 
 TEST(LecteurTest, UneReponseVideLeDitEnItalique) {
   Partie partie;
-  EXPECT_EQ(partie.jouer("siffler"), ECHO + "siffler</span><br><i>La commande n’a renvoyé aucun retour.</i></p>");
+  EXPECT_EQ(partie.jouer("siffler"),
+            ECHO + "siffler</span><br><i>La commande n’a renvoyé aucun retour.</i></p>");
 }
 
 TEST(LecteurTest, LHistoriqueGardeLesCommandesDistinctesEtSeParcourtAvecLesFleches) {
@@ -125,8 +130,12 @@ TEST(LecteurTest, LHistoriqueGardeLesCommandesDistinctesEtSeParcourtAvecLesFlech
     std::string ligne;
   };
   const std::vector<Touche> touches = {
-      {true, "aller au sud"},  {true, "aller au nord"}, {true, "aller au nord"},
-      {false, "aller au sud"}, {false, ""},             {false, ""},
+      {true, "aller au sud"},
+      {true, "aller au nord"},
+      {true, "aller au nord"},
+      {false, "aller au sud"},
+      {false, ""},
+      {false, ""},
   };
   for (std::size_t i = 0; i < touches.size(); ++i) {
     SCOPED_TRACE(i);
@@ -182,9 +191,11 @@ TEST(LecteurTest, ApresLaFinDuJeuSeulsDeboguerSauverEtEffacerSontExecutes) {
   Partie partie;
   partie.jouer("dormir");
   ASSERT_TRUE(partie.jeu->termine);
-  EXPECT_EQ(partie.jouer("regarder"),
-            ECHO + "regarder</span><br>Le jeu est terminé.<br>Pour débuter une nouvelle partie veuillez actualiser "
-                   "la page web.</p>");
+  EXPECT_EQ(
+      partie.jouer("regarder"),
+      ECHO +
+          "regarder</span><br>Le jeu est terminé.<br>Pour débuter une nouvelle partie veuillez actualiser "
+          "la page web.</p>");
   // "ici" is only written to the console: the player view says the command answered nothing.
   EXPECT_EQ(partie.jouer("déboguer ici"),
             ECHO + "déboguer ici</span><br><i>La commande n’a renvoyé aucun retour.</i></p>");
@@ -196,10 +207,12 @@ TEST(LecteurTest, ApresLaFinDuJeuSeulsDeboguerSauverEtEffacerSontExecutes) {
 TEST(LecteurTest, SauverCommandesEnPremierNAffichePasDeCommande) {
   Partie partie;
   partie.jouer("sauver commandes");
-  EXPECT_EQ(partie.etat().sortieJoueur,
-            "<p><b>Commandes utilisées durant la partie :</b><br><i>Sauvez ces commandes dans un fichier texte dont "
-            "le nom se termine par l’extension <b>.sol</b> afin de pouvoir utiliser votre solution avec le mode "
-            "<b>triche</b>.</i></p><br>(Aucune commande à afficher.)</p>");
+  EXPECT_EQ(
+      partie.etat().sortieJoueur,
+      "<p><b>Commandes utilisées durant la partie :</b><br><i>Sauvez ces commandes dans un fichier texte "
+      "dont "
+      "le nom se termine par l’extension <b>.sol</b> afin de pouvoir utiliser votre solution avec le mode "
+      "<b>triche</b>.</i></p><br>(Aucune commande à afficher.)</p>");
 }
 
 TEST(LecteurTest, UnFichierSolutionSeDecoupeAuxFinsDeLigneEtAuxSeparateurs) {
@@ -226,7 +239,8 @@ TEST(LecteurTest, LaTricheProposeLesCommandesDeLaSolutionUneAUne) {
             ECHO + "triche (déboguer triche )</span></p><br><i>Aucun fichier solution (.sol) chargé.</i>");
   partie.lecteur.setAutoCommandes("prendre la clé\r\nn\r\n");
   EXPECT_TRUE(partie.etat().sortieJoueur.ends_with(
-      "<p><i>Fichier solution chargé.</i><br>Vous pouvez utiliser <span class=\"text-primary\">triche</span> ou "
+      "<p><i>Fichier solution chargé.</i><br>Vous pouvez utiliser <span class=\"text-primary\">triche</span> "
+      "ou "
       "<span class=\"text-primary\">triche auto</span> pour tester le jeu à l’aide de ce fichier.</p>"));
   partie.jouer("triche");
   EXPECT_EQ(partie.etat().commande, "prendre la clé");
@@ -236,7 +250,8 @@ TEST(LecteurTest, LaTricheProposeLesCommandesDeLaSolutionUneAUne) {
   partie.lecteur.onKeyDownEnter();
   partie.finir();
   EXPECT_EQ(partie.etat().commande, "");
-  EXPECT_EQ(partie.etat().historiqueCommandesPartie, (std::vector<std::string>{"triche", "triche", "prendre la clé", "n"}));
+  EXPECT_EQ(partie.etat().historiqueCommandesPartie,
+            (std::vector<std::string>{"triche", "triche", "prendre la clé", "n"}));
 }
 
 TEST(LecteurTest, LaTricheProposeLaCommandeSuivanteApresLaDernierePause) {
@@ -258,9 +273,9 @@ TEST(LecteurTest, LaTricheAutomatiqueJoueToutLaSolutionSansPause) {
   Partie partie;
   partie.lecteur.setAutoCommandes("patienter@;@prendre la clé");
   const std::string gagne = partie.jouer("triche auto");
-  EXPECT_EQ(gagne, ECHO + "triche auto (déboguer triche auto)</span></p>" + ECHO + "patienter</span><br>Un.<br>" + PAUSE +
-                       "</p>Deux.<br>" + PAUSE + "</p>Trois.</p>" + ECHO +
-                       "prendre la clé</span><br>Vous prenez la clé.</p>");
+  EXPECT_EQ(gagne, ECHO + "triche auto (déboguer triche auto)</span></p>" + ECHO +
+                       "patienter</span><br>Un.<br>" + PAUSE + "</p>Deux.<br>" + PAUSE + "</p>Trois.</p>" +
+                       ECHO + "prendre la clé</span><br>Vous prenez la clé.</p>");
   EXPECT_FALSE(partie.etat().autoTricheActif);
   EXPECT_FALSE(partie.lecteur.sortieEnAttente());
 }
@@ -281,9 +296,11 @@ TEST(LecteurTest, LesReglesDuDebutPeuventStopperLAction) {
       "Sa description est \"Une cabane en bois.\".\n"
       "regarder est une action.\n"
       "exécuter regarder: dire \"[description ici]\".\n"
-      "avant commencer le jeu: changer le joueur se trouve dans la cabane; dire \"Pas encore.\"; stopper l’action.\n"
+      "avant commencer le jeu: changer le joueur se trouve dans la cabane; dire \"Pas encore.\"; stopper "
+      "l’action.\n"
       "après commencer le jeu: dire \"Bonne visite.\".\n");
-  EXPECT_EQ(partie.etat().sortieJoueur, "<h5>(jeu sans titre)</h5><p>Un jeu de (anonyme)</p><p>Pas encore.</p>");
+  EXPECT_EQ(partie.etat().sortieJoueur,
+            "<h5>(jeu sans titre)</h5><p>Un jeu de (anonyme)</p><p>Pas encore.</p>");
   EXPECT_FALSE(partie.jeu->commence);
 }
 
@@ -292,7 +309,8 @@ TEST(LecteurTest, UnJeuDejaCommenceEstRepris) {
   partie.jouer("n");
   partie.lecteur.initialiserJeu();
   EXPECT_EQ(partie.etat().sortieJoueur,
-            "<h5>La cabane</h5><p>Un jeu de Camille</p><p><i><span class=\"text-danger\">(reprise de la partie)</span></i>"
+            "<h5>La cabane</h5><p>Un jeu de Camille</p><p><i><span class=\"text-danger\">(reprise de la "
+            "partie)</span></i>"
             "</p><p>Un jardin fleuri.</p>");
   EXPECT_EQ(partie.etat().historiqueCommandes, std::vector<std::string>{"aller au nord"});
 }
@@ -331,7 +349,8 @@ TEST(LecteurTest, LEnTeteDonneVersionSiteEtLicence) {
        "<h5>(jeu sans titre)</h5><p>Un jeu de (anonyme)</p><p>Site web : <a href=\"https://exemple.org\" "
        "target=\"_blank\">Exemple</a><br>Licence : <a href=\"https://cc.org\" target=\"_blank\">CC-BY "
        "4.0</a></p>"},
-      {"licence seule, titre vide", [](Jeu& j) {
+      {"licence seule, titre vide",
+       [](Jeu& j) {
          j.titre = "";
          j.licenceTitre = "MIT";
        },

@@ -82,7 +82,8 @@ struct PartieBibliotheque {
       }
       if (!texte.empty()) texte += " + ";
       texte += std::to_string(objet->quantite().value_or(0)) + " " +
-               std::string(PositionObjet::prepositionSpacialeToString(objet->position->pre)) + " " + detenteur;
+               std::string(PositionObjet::prepositionSpacialeToString(objet->position->pre)) + " " +
+               detenteur;
     }
     return texte.empty() ? "retiré" : texte;
   }

@@ -60,16 +60,20 @@ const std::string REGARD_CUISINE = "Regard sur La cuisine.{N}Fin du regard.";
 
 TEST(BibliothequeJeu, UtiliserEtAfficher) {
   jouerCas({
-      {"utiliser", SALON,
+      {"utiliser",
+       SALON,
        {{"utiliser le caillou", "Ça n’a rien donné."},
         {"utiliser le caillou sur la table", "Ça n’a rien donné."}}},
-      {"afficher", SALON,
+      {"afficher",
+       SALON,
        {{"afficher tout", "Je peux afficher l’aide, votre inventaire ou les sorties."},
-        {"afficher le caillou pour le troll", "Je peux afficher l’aide d’une commande.{n}Ex: {-aide parler-}"},
+        {"afficher le caillou pour le troll",
+         "Je peux afficher l’aide d’une commande.{n}Ex: {-aide parler-}"},
         // Nothing carried: the inventory sentence needs no listing.
         {"afficher inventaire", "Votre inventaire est vide."}}},
       // The help overview, then the credit line that the compiler adds after it.
-      {"afficher aide", SALON,
+      {"afficher aide",
+       SALON,
        {{"afficher aide",
          "{_Quelques commandes utiles_}"
          "{n}- {-aide {/parler/}-} : afficher l’aide d’une commande"
@@ -89,7 +93,8 @@ TEST(BibliothequeJeu, UtiliserEtAfficher) {
 
 TEST(BibliothequeJeu, EffacerPuisRegarder) {
   jouerCas({
-      {"effacer", SALON_REGARD,
+      {"effacer",
+       SALON_REGARD,
        {{"effacer", "@@effacer écran@@" + REGARD_SALON},
         {"effacer écran", "@@effacer écran@@" + REGARD_SALON},
         {"effacer le tableau", "Je peux uniquement effacer l’écran."}}},
@@ -98,7 +103,8 @@ TEST(BibliothequeJeu, EffacerPuisRegarder) {
 
 TEST(BibliothequeJeu, Aller) {
   jouerCas({
-      {"refus", SALON,
+      {"refus",
+       SALON,
        {{"aller vers le salon", "Vous y êtes déjà."},
         {"aller vers la cave", "La cave n’est pas adjacente à ma position actuelle."},
         {"aller vers la lune",
@@ -106,7 +112,8 @@ TEST(BibliothequeJeu, Aller) {
         {"aller à l’ouest", "Je ne peux pas aller par là."}},
        {{"joueur", "1 dans salon"}}},
       // Moving, then the look around the new place; the place reached is where the player stands.
-      {"déplacement", SALON_REGARD,
+      {"déplacement",
+       SALON_REGARD,
        {{"aller au nord", REGARD_CUISINE},
         {"aller vers la cuisine", "Vous y êtes déjà."},
         {"aller vers le salon", REGARD_SALON},
@@ -117,7 +124,8 @@ TEST(BibliothequeJeu, Aller) {
 
 TEST(BibliothequeJeu, OuvrirFermer) {
   jouerCas({
-      {"refus", SALON,
+      {"refus",
+       SALON,
        {{"ouvrir le joueur", "Pardon ?"},
         {"ouvrir la table", "Elle ne s’ouvre pas."},
         {"ouvrir le caillou", "Il ne s’ouvre pas."},
@@ -129,17 +137,23 @@ TEST(BibliothequeJeu, OuvrirFermer) {
         {"déverrouiller la malle avec le caillou", "Ça n’a pas fonctionné."}},
        {},
        {{"malle", "fermé", true}, {"malle", "verrouillé", true}, {"malle", "intact", true}}},
-      {"ouvrir", SALON, {{"ouvrir la fenêtre", "Elle est ouverte."}}, {},
+      {"ouvrir",
+       SALON,
+       {{"ouvrir la fenêtre", "Elle est ouverte."}},
+       {},
        {{"fenêtre", "ouvert", true}, {"fenêtre", "fermé", false}, {"fenêtre", "intact", false}}},
-      {"fermer", SALON + "Le volet est un objet ouvrable dans le salon.\nIl est ouvert.\n",
-       {{"fermer le volet", "Il est fermé."}}, {},
+      {"fermer",
+       SALON + "Le volet est un objet ouvrable dans le salon.\nIl est ouvert.\n",
+       {{"fermer le volet", "Il est fermé."}},
+       {},
        {{"volet", "fermé", true}, {"volet", "ouvert", false}, {"volet", "intact", false}}},
   });
 }
 
 TEST(BibliothequeJeu, Dialogues) {
   jouerCas({
-      {"sans réaction", SALON,
+      {"sans réaction",
+       SALON,
        {{"parler au troll", "(Et ils eurent une conversation peu intéressante.)"},
         {"discuter avec le troll", "(Et ils eurent une conversation peu intéressante.)"},
         {"parler avec le troll concernant la pomme", "(Aucune réponse satisfaisante.)"},
@@ -150,7 +164,8 @@ TEST(BibliothequeJeu, Dialogues) {
         {"demander la pomme au troll", "(Aucune réponse satisfaisante.)"},
         {"montrer la pomme au troll", "(Aucune réaction satisfaisante.)"}}},
       // Neither a person nor speaking: the table and the player, who is a living being but no person.
-      {"muets", SALON + "Le garde est un homme muet dans le salon.\n",
+      {"muets",
+       SALON + "Le garde est un homme muet dans le salon.\n",
        {{"parler à la table", "La table ne parle pas."},
         {"parler au garde", "Le garde ne parle pas."},
         {"parler au joueur", "Le joueur ne parle pas."},
@@ -159,12 +174,14 @@ TEST(BibliothequeJeu, Dialogues) {
         {"interroger le garde concernant la pomme", "Le garde ne parle pas."},
         {"demander la pomme à la table", "La table ne parle pas."},
         {"montrer la pomme au joueur", "Je pense qu’il me voit déjà."}}},
-      {"joueur parlant", SALON_PARLANT,
+      {"joueur parlant",
+       SALON_PARLANT,
        {{"parler au joueur", "Vous entamez un monologue."},
         {"parler avec le joueur concernant la pomme", "Je connais déjà la réponse."},
         {"interroger le joueur", "Je connais déjà la réponse."}}},
       // A speaking animal is answered like a person.
-      {"animal parlant", SALON + "Le perroquet est un animal parlant dans le salon.\n",
+      {"animal parlant",
+       SALON + "Le perroquet est un animal parlant dans le salon.\n",
        {{"parler au perroquet", "(Et ils eurent une conversation peu intéressante.)"}}},
       {"réactions",
        SALON + "Le garde est un homme dans le salon.\n"
@@ -181,7 +198,8 @@ TEST(BibliothequeJeu, Dialogues) {
 
 TEST(BibliothequeJeu, Humeurs) {
   jouerCas({
-      {"humeurs", SALON,
+      {"humeurs",
+       SALON,
        {{"insulter le joueur", "Vous vous insultez copieusement. (Ça va passer…)"},
         {"insulter le troll", "Vous insultez copieusement le troll."},
         {"énerver le joueur", "Vous vous énervez un bon coup."},
@@ -195,13 +213,15 @@ TEST(BibliothequeJeu, Humeurs) {
 
 TEST(BibliothequeJeu, RegarderEtExaminerSansListe) {
   jouerCas({
-      {"refus", SALON,
+      {"refus",
+       SALON,
        {{"regarder la lune", "Je ne comprends pas ce que vous voulez regarder."},
         {"examiner la lune", "Je ne comprends pas ce que vous voulez examiner."},
         {"examiner le gâteau", "Je ne le vois pas actuellement."},
         {"regarder le gâteau", "Je ne le vois pas actuellement."},
         {"examiner le troll", "Pas sûr qu’il ait envie de jouer au docteur."}}},
-      {"objets et lieux", SALON + "Le grenier est un lieu en haut du salon.\nSon aperçu est \"Des toiles.\".\n",
+      {"objets et lieux",
+       SALON + "Le grenier est un lieu en haut du salon.\nSon aperçu est \"Des toiles.\".\n",
        {{"examiner le caillou", "Un caillou gris."},
         {"fouiller le caillou", "Un caillou gris."},
         {"examiner le fromage", "C’est un fromage.{N}Il n’est pas accessible."},
@@ -212,7 +232,8 @@ TEST(BibliothequeJeu, RegarderEtExaminerSansListe) {
         {"examiner l’ouest", "Il n’y a rien dans cette direction."},
         {"examiner le haut", "Des toiles."},
         {"examiner inventaire", "Votre inventaire est vide."}}},
-      {"lieu visité", SALON_REGARD,
+      {"lieu visité",
+       SALON_REGARD,
        {{"aller au nord", REGARD_CUISINE},
         {"aller au sud", REGARD_SALON},
         {"examiner la cuisine", "Il faudrait y retourner."},
@@ -222,7 +243,8 @@ TEST(BibliothequeJeu, RegarderEtExaminerSansListe) {
 
 TEST(BibliothequeJeu, Prendre) {
   jouerCas({
-      {"refus", SALON,
+      {"refus",
+       SALON,
        {{"prendre le joueur", "Pardon ?"},
         {"prendre le troll", "Ça ne me paraît pas très prudent."},
         {"prendre le chat", "Ça ne me paraît pas très prudent."},
@@ -231,22 +253,26 @@ TEST(BibliothequeJeu, Prendre) {
         {"prendre la statue", "Elle est fixée."},
         {"prendre 0 pomme", "Je n’en prends donc aucun."}},
        {{"pomme", "1 dans salon"}}},
-      {"effet", SALON,
+      {"effet",
+       SALON,
        {{"prendre la pomme", "La pomme a été ajoutée à votre inventaire."},
         {"prendre la pomme", "Vous l’avez déjà."},
         {"ramasser le caillou", "Le caillou a été ajouté à votre inventaire."}},
        {{"pomme", "1 dans joueur"}, {"caillou", "1 dans joueur"}},
        {{"pomme", "possédé", true}, {"caillou", "possédé", true}}},
       // Two pommes, feminine: no more than there are; taking both moves the whole stack.
-      {"quantité limitée", SALON + "Il y a 2 poires (f) dans le salon.\n",
+      {"quantité limitée",
+       SALON + "Il y a 2 poires (f) dans le salon.\n",
        {{"prendre 3 poires", "Il n’y en a pas autant !"},
         {"prendre 2 poires", "2 poires ont été ajoutées à votre inventaire."}},
        {{"poires", "2 dans joueur"}}},
-      {"une partie du tas", SALON + "Il y a 3 poires (f) dans le salon.\n",
+      {"une partie du tas",
+       SALON + "Il y a 3 poires (f) dans le salon.\n",
        {{"prendre 2 poires", "2 poires ont été ajoutées à votre inventaire."}},
        {{"poires", "1 dans salon + 2 dans joueur"}}},
       // An unlimited supply is copied: the supply stays, and never runs short.
-      {"quantité illimitée", SALON + "Il y a des billes (f) dans le salon.\n",
+      {"quantité illimitée",
+       SALON + "Il y a des billes (f) dans le salon.\n",
        {{"prendre 3 billes", "3 billes ont été ajoutées à votre inventaire."},
         {"prendre 5 billes", "5 billes ont été ajoutées à votre inventaire."}},
        {{"billes", "-1 dans salon + 8 dans joueur"}}},
@@ -255,13 +281,15 @@ TEST(BibliothequeJeu, Prendre) {
 
 TEST(BibliothequeJeu, Donner) {
   jouerCas({
-      {"refus", SALON,
+      {"refus",
+       SALON,
        {{"donner le caillou au troll", "Vous ne possédez pas le caillou."},
         {"prendre le caillou", "Le caillou a été ajouté à votre inventaire."},
         {"donner le caillou au chat", "Je préfère donner ça à quelqu’un."},
         {"donner 0 caillou au troll", "Je n’en donne donc aucun."}},
        {{"caillou", "1 dans joueur"}}},
-      {"effet", SALON + "Il y a 3 poires (f) dans le salon.\n",
+      {"effet",
+       SALON + "Il y a 3 poires (f) dans le salon.\n",
        {{"prendre 3 poires", "3 poires ont été ajoutées à votre inventaire."},
         {"donner 4 poires au troll", "Il n’y en a pas autant !"},
         {"donner 2 poires au troll", "Il a reçu 2 poires."},
@@ -274,7 +302,8 @@ TEST(BibliothequeJeu, Donner) {
 
 TEST(BibliothequeJeu, Jeter) {
   jouerCas({
-      {"refus", SALON + "Il y a 2 poires (f) dans le salon.\n",
+      {"refus",
+       SALON + "Il y a 2 poires (f) dans le salon.\n",
        {{"jeter le fromage", "Le fromage n’est pas accessible."},
         {"jeter la statue", "Elle est fixée."},
         {"jeter le joueur", "Je préfère ne pas me jeter. Drôle d’idée."},
@@ -287,16 +316,19 @@ TEST(BibliothequeJeu, Jeter) {
         {"jeter 0 caillou vers la table", "Je n’en jette donc aucun."},
         {"jeter 3 poires vers la table", "Il n’y en a pas autant !"}},
        {{"caillou", "1 dans salon"}, {"poires", "2 dans salon"}}},
-      {"par terre", SALON,
+      {"par terre",
+       SALON,
        {{"prendre la pomme", "La pomme a été ajoutée à votre inventaire."},
         {"jeter la pomme", "Je l’ai jetée."}},
        {{"pomme", "1 dans salon"}},
        {{"pomme", "possédé", false}, {"pomme", "disponible", true}}},
-      {"sur un support", SALON,
+      {"sur un support",
+       SALON,
        {{"prendre le caillou", "Le caillou a été ajouté à votre inventaire."},
         {"lancer le caillou vers la table", "Je l’ai jeté."}},
        {{"caillou", "1 sur table"}}},
-      {"vers autre chose", SALON,
+      {"vers autre chose",
+       SALON,
        {{"prendre le caillou", "Le caillou a été ajouté à votre inventaire."},
         {"jeter le caillou vers la fenêtre", "Je l’ai jeté."}},
        {{"caillou", "1 dans salon"}}},
@@ -305,7 +337,8 @@ TEST(BibliothequeJeu, Jeter) {
 
 TEST(BibliothequeJeu, MettreEtEnlever) {
   jouerCas({
-      {"refus", SALON,
+      {"refus",
+       SALON,
        {{"mettre le fromage", "Le fromage n’est pas accessible."},
         {"mettre le joueur", "Vous avez de drôles d’idées."},
         {"mettre la table", "Je ne peux pas porter la table sur moi."},
@@ -318,26 +351,35 @@ TEST(BibliothequeJeu, MettreEtEnlever) {
         {"enlever le chapeau", "Vous ne portez pas le chapeau."},
         {"enlever le joueur", "Vous organisez votre enlèvement… et votre sauvetage."},
         {"enlever la statue", "Elle est fixée."}}},
-      {"porter puis enlever", SALON,
+      {"porter puis enlever",
+       SALON,
        {{"mettre le chapeau", "Vous portez le chapeau."},
         {"enlever le chapeau", "Vous ne portez plus le chapeau."}},
        {{"chapeau", "1 dans joueur"}},
        {{"chapeau", "porté", false}, {"chapeau", "possédé", true}}},
-      {"porter", SALON, {{"porter le chapeau", "Vous portez le chapeau."}}, {{"chapeau", "1 dans joueur"}},
+      {"porter",
+       SALON,
+       {{"porter le chapeau", "Vous portez le chapeau."}},
+       {{"chapeau", "1 dans joueur"}},
        {{"chapeau", "porté", true}}},
-      {"ranger", SALON + "Le panier est un contenant ouvert dans le salon.\n",
+      {"ranger",
+       SALON + "Le panier est un contenant ouvert dans le salon.\n",
        {{"mettre la pomme dans la table", "C’est fait."},
         {"mettre le caillou dans le panier", "C’est fait."},
         {"mettre le livre dans le troll", "C’est fait."},
         {"mettre le chapeau dans le joueur", "Vous portez le chapeau."}},
-       {{"pomme", "1 sur table"}, {"caillou", "1 dans panier"}, {"livre", "1 sur troll"}, {"chapeau", "1 dans joueur"}},
+       {{"pomme", "1 sur table"},
+        {"caillou", "1 dans panier"},
+        {"livre", "1 sur troll"},
+        {"chapeau", "1 dans joueur"}},
        {{"chapeau", "porté", true}}},
   });
 }
 
 TEST(BibliothequeJeu, Manipulations) {
   jouerCas({
-      {"refus", SALON,
+      {"refus",
+       SALON,
        {{"déplacer le fromage", "Je n’y ai pas accès."},
         {"déplacer le joueur", "La commande {-aller-} devrait vous convenir."},
         {"déplacer la statue", "Elle est fixée."},
@@ -360,12 +402,16 @@ TEST(BibliothequeJeu, Manipulations) {
        {},
        {{"statue", "déplacé", false}, {"troll", "intact", true}}},
       {"déplacer", SALON, {{"bouger le caillou", "Ça n’a rien donné."}}, {}, {{"caillou", "déplacé", true}}},
-      {"pousser", SALON, {{"pousser la pomme", "Je l’ai poussée mais ça n’a servi à rien."}}, {},
+      {"pousser",
+       SALON,
+       {{"pousser la pomme", "Je l’ai poussée mais ça n’a servi à rien."}},
+       {},
        {{"pomme", "déplacé", true}}},
       {"tirer", SALON, {{"tirer le livre", "Ça n’a rien donné."}}, {}, {{"livre", "déplacé", true}}},
       {"toucher", SALON, {{"pincer la pomme", "Je l’ai touchée."}}, {}, {{"pomme", "intact", false}}},
       {"secouer", SALON, {{"secouer le livre", "Je l’ai secoué."}}, {}, {{"livre", "intact", false}}},
-      {"casser et brûler", SALON,
+      {"casser et brûler",
+       SALON,
        {{"casser le livre", "Ça peut encore servir."},
         {"détruire le livre", "Ça peut encore servir."},
         {"brûler le livre", "Ça peut encore servir."},
@@ -376,7 +422,8 @@ TEST(BibliothequeJeu, Manipulations) {
 
 TEST(BibliothequeJeu, MangerEtBoire) {
   jouerCas({
-      {"refus", SALON,
+      {"refus",
+       SALON,
        {{"manger le salon", "Ça ne se mange pas voyons !"},
         {"manger le fromage", "Je n’y ai pas accès."},
         {"manger le troll", "Vous avez de drôles d’idées."},
@@ -391,17 +438,25 @@ TEST(BibliothequeJeu, MangerEtBoire) {
         {"boire 2 bières", "Il n’y en a pas autant !"}},
        {{"pomme", "1 dans salon"}, {"bière", "1 dans salon"}}},
       // A unique feminine pomme: eaten, it leaves the game.
-      {"manger la pomme", SALON,
+      {"manger la pomme",
+       SALON,
        {{"manger la pomme", "Je l’ai mangée. Maintenant je ne l’ai plus."},
         {"manger la pomme", "Je n’ai pas trouvé « la pomme »."}},
        {{"pomme", "retiré"}}},
-      {"manger un animal mangeable", SALON, {{"engloutir le cochon", "Je l’ai mangé. Maintenant je ne l’ai plus."}},
+      {"manger un animal mangeable",
+       SALON,
+       {{"engloutir le cochon", "Je l’ai mangé. Maintenant je ne l’ai plus."}},
        {{"cochon", "retiré"}}},
-      {"boire", SALON, {{"boire la bière", "Je l’ai bue. Maintenant je ne l’ai plus."}}, {{"bière", "retiré"}}},
-      {"une partie du tas", SALON + "Il y a 3 prunes (f) dans le salon.\nElles sont mangeables et buvables.\n",
+      {"boire",
+       SALON,
+       {{"boire la bière", "Je l’ai bue. Maintenant je ne l’ai plus."}},
+       {{"bière", "retiré"}}},
+      {"une partie du tas",
+       SALON + "Il y a 3 prunes (f) dans le salon.\nElles sont mangeables et buvables.\n",
        {{"manger 2 prunes", "J’ai mangé 2 prunes."}},
        {{"prunes", "1 dans salon"}}},
-      {"tout le tas", SALON + "Il y a 2 prunes (f) dans le salon.\nElles sont mangeables et buvables.\n",
+      {"tout le tas",
+       SALON + "Il y a 2 prunes (f) dans le salon.\nElles sont mangeables et buvables.\n",
        {{"boire 1 prune", "J’ai bu une prune."}, {"boire 1 prune", "J’ai bu une prune."}},
        {{"prunes", "retiré"}}},
   });
@@ -409,7 +464,8 @@ TEST(BibliothequeJeu, MangerEtBoire) {
 
 TEST(BibliothequeJeu, Contacts) {
   jouerCas({
-      {"contacts", SALON,
+      {"contacts",
+       SALON,
        {{"frapper le joueur", "Ça ne va pas ?"},
         {"frapper la table", "Je suis contre la violence."},
         {"tuer la table", "Elle ne vit pas."},
@@ -430,7 +486,8 @@ TEST(BibliothequeJeu, Contacts) {
 
 TEST(BibliothequeJeu, PasseTemps) {
   jouerCas({
-      {"passe-temps", SALON,
+      {"passe-temps",
+       SALON,
        {{"écouter", "Vous prenez le temps d’écouter les sons qui vous entourent."},
         {"écouter le joueur", "Vous prenez le temps de vous écouter. Hein ?"},
         {"écouter le troll", "Vous prenez le temps d’écouter le troll."},
@@ -448,7 +505,8 @@ TEST(BibliothequeJeu, PasseTemps) {
         {"attendre", "Vous attendez."},
         {"péter", "Vous faites un bruit malpoli."},
         {"roter", "Vous faites un bruit malpoli."}}},
-      {"lire", SALON,
+      {"lire",
+       SALON,
        {{"lire le joueur", "Vous lisez en vous. Hein ?"},
         {"lire le caillou", "Je ne vois rien à lire."},
         {"lire le livre", "Il était une fois."}},
@@ -514,21 +572,29 @@ TEST(BibliothequeJeu, Synonymes) {
         {"bruler le tableau", "Ça peut encore servir."},
         {"engloutir la pomme", "Je l’ai mangée. Maintenant je ne l’ai plus."},
         {"roter", "Vous faites un bruit malpoli."}},
-       {{"caillou", "1 sur table"}, {"livre", "1 dans panier"}, {"pomme", "retiré"}, {"chapeau", "1 dans joueur"}},
-       {{"chapeau", "porté", false}, {"lanterne", "porté", true}, {"tableau", "déplacé", true}, {"fenêtre", "déplacé", true}}},
+       {{"caillou", "1 sur table"},
+        {"livre", "1 dans panier"},
+        {"pomme", "retiré"},
+        {"chapeau", "1 dans joueur"}},
+       {{"chapeau", "porté", false},
+        {"lanterne", "porté", true},
+        {"tableau", "déplacé", true},
+        {"fenêtre", "déplacé", true}}},
   });
 }
 
 // Putting an object where it already is leaves it as it was: it is not merged into itself.
 TEST(BibliothequeJeu, RemettreUnObjetLaOuIlEst) {
   jouerCas({
-      {"jeter deux fois", SALON,
+      {"jeter deux fois",
+       SALON,
        {{"prendre le caillou", "Le caillou a été ajouté à votre inventaire."},
         {"jeter le caillou", "Je l’ai jeté."},
         {"jeter le caillou", "Je l’ai jeté."},
         {"prendre le caillou", "Le caillou a été ajouté à votre inventaire."}},
        {{"caillou", "1 dans joueur"}}},
-      {"mettre deux fois", SALON,
+      {"mettre deux fois",
+       SALON,
        {{"mettre le chapeau", "Vous portez le chapeau."}, {"mettre le chapeau", "Vous portez le chapeau."}},
        {{"chapeau", "1 dans joueur"}}},
   });

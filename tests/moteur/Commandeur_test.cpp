@@ -163,7 +163,8 @@ TEST(Commandeur, CommandesDOutilsAvantToutesLesActions) {
   EXPECT_EQ(partie.jouer("déboguer triche auto"), "@auto-triche@");
   EXPECT_EQ(partie.jouer("sauver commandes"), "@sauver-commandes@");
   // The inspector answers, not the game's own action "déboguer ceci".
-  EXPECT_EQ(partie.jouer("déboguer nord"), "1 direction trouvée :{n}{n}{* • le nord*}{n}{e}{_type_}{n}direction → intitulé");
+  EXPECT_EQ(partie.jouer("déboguer nord"),
+            "1 direction trouvée :{n}{n}{* • le nord*}{n}{e}{_type_}{n}direction → intitulé");
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST(Debogueur, CommandesSansDetail) {
       {"déboguer ici", ""},
       {"déboguer états", ""},
       {"déboguer xyz", "pas trouvé > aucune correspondance"},
-      {"déboguer nord", "1 direction trouvée :{n}{n}{* • le nord*}" + section("type", "direction → intitulé")},
+      {"déboguer nord",
+       "1 direction trouvée :{n}{n}{* • le nord*}" + section("type", "direction → intitulé")},
       {"déboguer score",
        " 1 compteur trouvé :{n}{n}{* • le score*}" + section("type", "compteur") + section("valeur", "10")},
   };
@@ -60,13 +61,15 @@ TEST(Debogueur, CommandesSansDetail) {
 TEST(Debogueur, DetailDUnContenantEtDUnLieu) {
   essai::Partie partie(scenarioDebogage());
   // What the player cannot see is shown too.
-  EXPECT_EQ(partie.jouer("déboguer coffre"),
-            " 1 élément trouvé :{n}{n}{* • le coffre*} (m, s)" +
-                section("type", "contenant → objet → élément → intitulé") + section("ID", "23") +
-                section("synonymes", "(aucun)") + section("visible / accessible", "oui / oui") +
-                section("états", "intact, opaque, transportable, dénombrable, ouvert, unique, disponible et présent.") +
-                section("propriétés", "quantité : 1{u}description : \"C’est un coffre.\"{u}") +
-                section("emplacement", "salon") + section("contenu", "dedans : une clé rouge et une clé bleue."));
+  EXPECT_EQ(
+      partie.jouer("déboguer coffre"),
+      " 1 élément trouvé :{n}{n}{* • le coffre*} (m, s)" +
+          section("type", "contenant → objet → élément → intitulé") + section("ID", "23") +
+          section("synonymes", "(aucun)") + section("visible / accessible", "oui / oui") +
+          section("états",
+                  "intact, opaque, transportable, dénombrable, ouvert, unique, disponible et présent.") +
+          section("propriétés", "quantité : 1{u}description : \"C’est un coffre.\"{u}") +
+          section("emplacement", "salon") + section("contenu", "dedans : une clé rouge et une clé bleue."));
   EXPECT_EQ(partie.jouer("déboguer salon"),
             " 1 élément trouvé :{n}{n}{* • le salon*} (m, s)" + section("titre", "Le salon") +
                 section("type", "lieu → élément → intitulé") + section("synonymes", "(aucun)") +
@@ -91,8 +94,10 @@ TEST(Debogueur, EmplacementsEtCopies) {
   EXPECT_EQ(emplacement("déboguer vase"), "cuisine (sur table)");
   EXPECT_TRUE(partie.jouer("déboguer table").ends_with(section("contenu", "dessus : un vase.")));
   // Properties: texts between quotation marks, numbers bare.
-  EXPECT_NE(partie.jouer("déboguer cape").find(section(
-                "propriétés", "quantité : 1{u}prix : 12{u}couleur : \"grise\"{u}description : \"C’est une cape.\"{u}")),
+  EXPECT_NE(partie.jouer("déboguer cape")
+                .find(section(
+                    "propriétés",
+                    "quantité : 1{u}prix : 12{u}couleur : \"grise\"{u}description : \"C’est une cape.\"{u}")),
             std::string::npos);
   // A synonym finds the element and is listed.
   EXPECT_NE(partie.jouer("déboguer galet").find(section("synonymes", "le galet")), std::string::npos);
@@ -100,7 +105,8 @@ TEST(Debogueur, EmplacementsEtCopies) {
   partie.jouer("dupliquer caillou");
   const std::string caillous = partie.jouer("déboguer caillou");
   EXPECT_TRUE(caillous.starts_with("2 éléments trouvés :{n}{n}{* • le caillou*}")) << caillous;
-  EXPECT_NE(caillous.find(section("ID", "22") + section("synonymes", "le galet")), std::string::npos) << caillous;
+  EXPECT_NE(caillous.find(section("ID", "22") + section("synonymes", "le galet")), std::string::npos)
+      << caillous;
   EXPECT_NE(caillous.find("(copie de 22)"), std::string::npos) << caillous;
   EXPECT_NE(caillous.find(section("emplacement", "salon (dans coffre)")), std::string::npos) << caillous;
 }

@@ -32,7 +32,8 @@ TEST(FicheAide, DeLaCommandeNommee) {
 TEST(FicheAide, SansCommande) {
   DireEssai essai(scenarioAide);
   ConsoleCapturee console;
-  EXPECT_EQ(essai.dire.recupererFicheAide(nullptr), "Désolé, je ne sais pas de quelle commande afficher l’aide.");
+  EXPECT_EQ(essai.dire.recupererFicheAide(nullptr),
+            "Désolé, je ne sais pas de quelle commande afficher l’aide.");
   EXPECT_TRUE(console.contient("recupererFicheAide: aucune commande pour laquelle chercher l’aide."));
 }
 

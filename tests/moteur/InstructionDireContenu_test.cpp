@@ -97,8 +97,8 @@ TEST(ListerContenu, RienAExaminer) {
     EXPECT_EQ(resultat.sortie, "");
     EXPECT_EQ(resultat.nombre, 1);
   }
-  const Resultat vide =
-      essai.dire.executerListerContenu(essai.partie.jeu->joueur, true, false, false, PrepositionSpatiale::dans);
+  const Resultat vide = essai.dire.executerListerContenu(essai.partie.jeu->joueur, true, false, false,
+                                                         PrepositionSpatiale::dans);
   EXPECT_TRUE(vide.succes);
   EXPECT_EQ(vide.sortie, "");
 }
@@ -111,8 +111,8 @@ TEST(ListerContenu, Retrait) {
 
 TEST(DecrireContenu, ObjetsSansApercu) {
   verifier({
-      {"La table est un support dans la grotte.\nLe vase est un objet sur la table.\n", "[décrire objets ici]",
-       "", "{U}Vous voyez une table.{U}Sur la table il y a un vase.{N}"},
+      {"La table est un support dans la grotte.\nLe vase est un objet sur la table.\n",
+       "[décrire objets ici]", "", "{U}Vous voyez une table.{U}Sur la table il y a un vase.{N}"},
       {"La table est un support dans la grotte.\n", "[décrire objets ici]", "",
        "{U}Vous voyez une table.{U}Il n’y a rien de particulier sur la table.{N}"},
       {"La pierre est un objet dans la grotte.\nLe bâton est un objet dans la grotte.\n"
@@ -120,7 +120,8 @@ TEST(DecrireContenu, ObjetsSansApercu) {
        "[décrire objets ici]", "", "{U}Vous voyez une pierre, un bâton et une corde.{N}"},
       {"La pierre est un objet dans la grotte.\nLe bâton est un objet dans la grotte.\n",
        "[décrire objets ici]", "", "{U}Vous voyez une pierre et un bâton.{N}"},
-      {"La pierre est un objet dans la grotte.\n", "[décrire objets ici]", "", "{U}Vous voyez une pierre.{N}"},
+      {"La pierre est un objet dans la grotte.\n", "[décrire objets ici]", "",
+       "{U}Vous voyez une pierre.{N}"},
       {"Le coffre est un contenant ouvert dans la grotte.\nLa clé est un objet dans le coffre.\n",
        "[décrire objets dans ceci]", "coffre", "{U}Vous voyez une clé.{N}"},
       // The player's own things are named without "Vous voyez".
@@ -154,7 +155,8 @@ TEST(DecrireContenu, ApercuSansRienADireCetteFois) {
       "La pierre est un objet dans la grotte.\n");
   ProprieteElement& apercu = *essai.objet("statue").propriete("aperçu");
   apercu.nbAffichage = 1;
-  EXPECT_EQ(essai.interpreter("[décrire objets ici]"), "{U}Une statue vous fixe.{U}Vous voyez une pierre.{N}");
+  EXPECT_EQ(essai.interpreter("[décrire objets ici]"),
+            "{U}Une statue vous fixe.{U}Vous voyez une pierre.{N}");
   // Describing the place does not count as showing the aperçu.
   EXPECT_EQ(apercu.nbAffichage, 1);
   apercu.nbAffichage = 2;
@@ -173,8 +175,8 @@ TEST(DecrireContenu, ObjetsCaches) {
 TEST(DecrireContenu, PortesEtObstaclesDuLieu) {
   const std::string cuisine = "La cuisine est un lieu au nord de la grotte.\n";
   verifier({
-      {cuisine + "La porte est une porte au nord de la grotte.\nElle est fermée.\n", "[décrire objets ici]", "",
-       "{U}La porte est fermée.{N}"},
+      {cuisine + "La porte est une porte au nord de la grotte.\nElle est fermée.\n", "[décrire objets ici]",
+       "", "{U}La porte est fermée.{N}"},
       {cuisine + "La porte est une porte au nord de la grotte.\nElle est ouverte.\n", "[décrire objets ici]",
        "", "{U}La porte est ouverte.{N}"},
       {cuisine + "Les grilles sont des portes au nord de la grotte.\nElles sont fermées.\n",
@@ -200,8 +202,8 @@ TEST(DecrireContenu, RienADecrire) {
        "Il est vide.{N}"},
       {"La boîte est un contenant ouvert dans la grotte.\n", "[décrire objets dans ceci]", "boîte",
        "Elle est vide.{N}"},
-      {"Les caisses (f) sont des contenants ouverts dans la grotte.\n", "[décrire objets dans ceci]", "caisses",
-       "Elles sont vides.{N}"},
+      {"Les caisses (f) sont des contenants ouverts dans la grotte.\n", "[décrire objets dans ceci]",
+       "caisses", "Elles sont vides.{N}"},
       {"La table est un support dans la grotte.\n", "[décrire objets sur ceci]", "table",
        "Il n’y a rien dessus.{N}"},
       {"La table est un support dans la grotte.\n", "[décrire objets sous ceci]", "table",
@@ -212,14 +214,14 @@ TEST(DecrireContenu, RienADecrire) {
 TEST(DecrireContenu, RienAExaminer) {
   ContenuEssai essai("La grotte est un lieu.\nLe score est un compteur.\n");
   for (const Intitule* contenant : std::vector<const Intitule*>{nullptr, &essai.partie.compteur("score")}) {
-    const Resultat resultat = essai.dire.executerDecrireContenu(contenant, "{U}Vous voyez ", "Il est vide.",
-                                                                true, false, false, PrepositionSpatiale::dans);
+    const Resultat resultat = essai.dire.executerDecrireContenu(
+        contenant, "{U}Vous voyez ", "Il est vide.", true, false, false, PrepositionSpatiale::dans);
     // The text for nothing is for what could be examined.
     EXPECT_FALSE(resultat.succes);
     EXPECT_EQ(resultat.sortie, "");
   }
-  const Resultat lieu = essai.dire.executerDecrireContenu(&essai.lieu("grotte"), "{U}Vous voyez ", "Rien.", true,
-                                                          false, false, PrepositionSpatiale::dans);
+  const Resultat lieu = essai.dire.executerDecrireContenu(&essai.lieu("grotte"), "{U}Vous voyez ", "Rien.",
+                                                          true, false, false, PrepositionSpatiale::dans);
   EXPECT_TRUE(lieu.succes);
   EXPECT_EQ(lieu.sortie, "Rien.");
 }

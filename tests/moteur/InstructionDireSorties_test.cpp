@@ -70,17 +70,20 @@ TEST(Sorties, LigneDUnLieuVoisin) {
   InstructionDire& dire = essai.dire;
   const int grotte = essai.lieu("grotte").id;
   const std::vector<CasDire> cas = {
-      {dire.afficherLieuVoisinEtLocalisation(ELocalisation::exterieur, grotte, essai.lieu("jardin").id, false),
+      {dire.afficherLieuVoisinEtLocalisation(ELocalisation::exterieur, grotte, essai.lieu("jardin").id,
+                                             false),
        "sortir − ?"},
       {dire.afficherLieuVoisinEtLocalisation(ELocalisation::exterieur, grotte, essai.lieu("jardin").id, true),
        "sortir − Le jardin"},
       {dire.afficherLieuVoisinEtLocalisation(ELocalisation::bas, grotte, essai.lieu("puits").id, false),
        "descendre − Le puits"},
-      {dire.afficherLieuVoisinEtLocalisation(ELocalisation::interieur, grotte, essai.lieu("chambre").id, false),
+      {dire.afficherLieuVoisinEtLocalisation(ELocalisation::interieur, grotte, essai.lieu("chambre").id,
+                                             false),
        "entrer − La chambre"},
       {dire.afficherLieuVoisinEtLocalisation(ELocalisation::ouest, grotte, essai.lieu("bois").id, false),
        "ouest − ?"},
-      {dire.afficherLieuVoisinEtLocalisation(ELocalisation::dessous, grotte, essai.lieu("bois").id, true), "d"},
+      {dire.afficherLieuVoisinEtLocalisation(ELocalisation::dessous, grotte, essai.lieu("bois").id, true),
+       "d"},
       {dire.afficherLieuVoisin(ELocalisation::ouest, grotte, essai.lieu("bois").id), "Le bois"},
   };
   for (const auto& [obtenu, attendu] : cas) EXPECT_EQ(obtenu, attendu);
@@ -92,11 +95,13 @@ TEST(Obstacle, VersUneDirection) {
       {"", "(aucun obstacle)"},
       {"Le rocher est un obstacle au nord de la grotte.\n", "Le rocher est dans le chemin.{N}"},
       {"Les ronces sont des obstacles au nord de la grotte.\n", "Les ronces sont dans le chemin.{N}"},
-      {"Le rocher est un obstacle au nord de la grotte.\nSon aperçu est \"Un rocher vous barre la route.\".\n",
+      {"Le rocher est un obstacle au nord de la grotte.\nSon aperçu est \"Un rocher vous barre la "
+       "route.\".\n",
        "Un rocher vous barre la route.{N}"},
       {"La porte est une porte au nord de la grotte.\nElle est fermée.\n", "La porte est fermée.{N}"},
       {"Le portail est une porte au nord de la grotte.\nIl est fermé.\n", "Le portail est fermé.{N}"},
-      {"Les grilles sont des portes au nord de la grotte.\nElles sont fermées.\n", "Les grilles sont fermées.{N}"},
+      {"Les grilles sont des portes au nord de la grotte.\nElles sont fermées.\n",
+       "Les grilles sont fermées.{N}"},
       {"La porte est une porte au nord de la grotte.\nElle est ouverte.\n", "(aucun obstacle)"},
       // An obstacle comes before a door in the same direction.
       {"La porte est une porte au nord de la grotte.\nElle est fermée.\n"

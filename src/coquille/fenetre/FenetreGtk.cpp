@@ -41,11 +41,12 @@ void surRequeteSchema(WebKitURISchemeRequest* requete, gpointer donnees) {
   const ReponseSchema reponse = chemin ? repondreSchema(*chemin, app->options->texteOuvert)
                                        : ReponseSchema{404, "text/plain; charset=utf-8", "Introuvable\n"};
   auto* copie = new std::string(reponse.corps);
-  GBytes* octets = g_bytes_new_with_free_func(copie->data(), copie->size(),
-                                              [](gpointer p) { delete static_cast<std::string*>(p); }, copie);
+  GBytes* octets = g_bytes_new_with_free_func(
+      copie->data(), copie->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, copie);
   GInputStream* flux = g_memory_input_stream_new_from_bytes(octets);
   g_bytes_unref(octets);
-  WebKitURISchemeResponse* resultat = webkit_uri_scheme_response_new(flux, static_cast<gint64>(reponse.corps.size()));
+  WebKitURISchemeResponse* resultat =
+      webkit_uri_scheme_response_new(flux, static_cast<gint64>(reponse.corps.size()));
   g_object_unref(flux);
   webkit_uri_scheme_response_set_status(resultat, static_cast<guint>(reponse.statut),
                                         reponse.statut == 200 ? "OK" : "Not Found");
@@ -54,7 +55,8 @@ void surRequeteSchema(WebKitURISchemeRequest* requete, gpointer donnees) {
   // refuses the engine.
   SoupMessageHeaders* entetes = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_replace(entetes, "Content-Type", reponse.typeContenu.c_str());
-  soup_message_headers_replace(entetes, "Content-Security-Policy", std::string(politiqueSecuriteContenu).c_str());
+  soup_message_headers_replace(entetes, "Content-Security-Policy",
+                               std::string(politiqueSecuriteContenu).c_str());
   webkit_uri_scheme_response_set_http_headers(resultat, entetes);
   webkit_uri_scheme_request_finish_with_response(requete, resultat);
   g_object_unref(resultat);
@@ -71,7 +73,8 @@ void ouvrirDansNavigateur(Application* app, const char* adresse) {
   }
 }
 
-gboolean surDecision(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer donnees) {
+gboolean surDecision(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                     gpointer donnees) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
   auto* app = static_cast<Application*>(donnees);
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
@@ -120,8 +123,8 @@ void surCapture(GObject* vue, GAsyncResult* resultat, gpointer donnees) {
 void surPageCachee(GObject*, GAsyncResult*, gpointer donnees) {
   auto* app = static_cast<Application*>(donnees);
   if (app->options->capture) {
-    webkit_web_view_get_snapshot(app->vue, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
-                                 surCapture, app);
+    webkit_web_view_get_snapshot(app->vue, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE,
+                                 nullptr, surCapture, app);
     return;
   }
   gtk_main_quit();
@@ -131,8 +134,8 @@ void fermer(Application* app, int statut) {
   if (app->fermetureEnCours) return;
   app->fermetureEnCours = true;
   app->statut = statut;
-  webkit_web_view_evaluate_javascript(app->vue, "window.dispatchEvent(new PageTransitionEvent('pagehide'))", -1,
-                                      nullptr, nullptr, nullptr, surPageCachee, app);
+  webkit_web_view_evaluate_javascript(app->vue, "window.dispatchEvent(new PageTransitionEvent('pagehide'))",
+                                      -1, nullptr, nullptr, nullptr, surPageCachee, app);
 }
 
 gboolean surDemandeFermeture(GtkWidget*, GdkEvent*, gpointer donnees) {
@@ -175,7 +178,8 @@ void poserIcone(GtkWindow* fenetre) {
   if (!icone) return;
   const std::string octets = decompresser(*icone);
   GdkPixbufLoader* lecteur = gdk_pixbuf_loader_new();
-  if (gdk_pixbuf_loader_write(lecteur, reinterpret_cast<const guchar*>(octets.data()), octets.size(), nullptr) &&
+  if (gdk_pixbuf_loader_write(lecteur, reinterpret_cast<const guchar*>(octets.data()), octets.size(),
+                              nullptr) &&
       gdk_pixbuf_loader_close(lecteur, nullptr)) {
     if (GdkPixbuf* image = gdk_pixbuf_loader_get_pixbuf(lecteur)) gtk_window_set_icon(fenetre, image);
   }
@@ -183,11 +187,12 @@ void poserIcone(GtkWindow* fenetre) {
 }
 
 WebKitWebsiteDataManager* gestionnaireDonnees(const OptionsFenetre& options) {
-  const std::filesystem::path donnees =
-      options.dossierDonnees ? *options.dossierDonnees / "donnees"
-                             : std::filesystem::path(g_get_user_data_dir()) / nomPaquet;
-  const std::filesystem::path cache = options.dossierDonnees ? *options.dossierDonnees / "cache"
-                                                             : std::filesystem::path(g_get_user_cache_dir()) / nomPaquet;
+  const std::filesystem::path donnees = options.dossierDonnees
+                                            ? *options.dossierDonnees / "donnees"
+                                            : std::filesystem::path(g_get_user_data_dir()) / nomPaquet;
+  const std::filesystem::path cache = options.dossierDonnees
+                                          ? *options.dossierDonnees / "cache"
+                                          : std::filesystem::path(g_get_user_cache_dir()) / nomPaquet;
   return webkit_website_data_manager_new("base-data-directory", donnees.c_str(), "base-cache-directory",
                                          cache.c_str(), nullptr);
 }
@@ -199,7 +204,8 @@ WebKitWebContext* contexteWeb(Application* app) {
   webkit_web_context_set_sandbox_enabled(contexte, TRUE);
   // The scheme exists before any page does. Secure, so the page is a secure context; never "local",
   // which would stop the interface's module scripts.
-  webkit_web_context_register_uri_scheme(contexte, std::string(schemaAtelier).c_str(), surRequeteSchema, app, nullptr);
+  webkit_web_context_register_uri_scheme(contexte, std::string(schemaAtelier).c_str(), surRequeteSchema, app,
+                                         nullptr);
   WebKitSecurityManager* securite = webkit_web_context_get_security_manager(contexte);
   webkit_security_manager_register_uri_scheme_as_secure(securite, std::string(schemaAtelier).c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(securite, std::string(schemaAtelier).c_str());
@@ -208,17 +214,17 @@ WebKitWebContext* contexteWeb(Application* app) {
 
 WebKitUserContentManager* contenuUtilisateur(Application* app) {
   WebKitUserContentManager* contenu = webkit_user_content_manager_new();
-  WebKitUserScript* session = webkit_user_script_new(
-      std::string(scriptSessionDurable).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* session =
+      webkit_user_script_new(std::string(scriptSessionDurable).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(contenu, session);
   webkit_user_script_unref(session);
   if (app->options->scriptEssai) {
     g_signal_connect(contenu, "script-message-received::grivon", G_CALLBACK(surMessageEssai), app);
     webkit_user_content_manager_register_script_message_handler(contenu, "grivon");
-    WebKitUserScript* essai = webkit_user_script_new(app->options->scriptEssai->c_str(),
-                                                     WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);
+    WebKitUserScript* essai =
+        webkit_user_script_new(app->options->scriptEssai->c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);
     webkit_user_content_manager_add_script(contenu, essai);
     webkit_user_script_unref(essai);
   }
@@ -228,8 +234,8 @@ WebKitUserContentManager* contenuUtilisateur(Application* app) {
 bool creerFenetre(Application* app) {
   WebKitWebContext* contexte = contexteWeb(app);
   WebKitUserContentManager* contenu = contenuUtilisateur(app);
-  GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte, "user-content-manager",
-                                           contenu, nullptr));
+  GtkWidget* vue = GTK_WIDGET(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte, "user-content-manager", contenu, nullptr));
   g_object_unref(contexte);
   g_object_unref(contenu);
   if (!vue) {
@@ -238,7 +244,8 @@ bool creerFenetre(Application* app) {
   }
   app->vue = WEBKIT_WEB_VIEW(vue);
   WebKitSettings* reglages = webkit_web_view_get_settings(app->vue);
-  webkit_settings_set_enable_write_console_messages_to_stdout(reglages, app->options->scriptEssai.has_value());
+  webkit_settings_set_enable_write_console_messages_to_stdout(reglages,
+                                                              app->options->scriptEssai.has_value());
   // A page's request for a new window always reaches surDecision, which sends it to the browser: no
   // window is ever made here, and links opened by the page's scripts are not lost to a popup blocker.
   webkit_settings_set_javascript_can_open_windows_automatically(reglages, TRUE);
@@ -269,8 +276,9 @@ int ouvrirFenetre(const OptionsFenetre& options) {
   g_set_prgname(std::string(nomPaquet).c_str());
   g_set_application_name(std::string(titreFenetre).c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
-    fatal("impossible d’ouvrir la fenêtre : aucun écran n’est accessible (DISPLAY ou WAYLAND_DISPLAY). "
-          "« grivon servir » sert l’atelier à un navigateur.");
+    fatal(
+        "impossible d’ouvrir la fenêtre : aucun écran n’est accessible (DISPLAY ou WAYLAND_DISPLAY). "
+        "« grivon servir » sert l’atelier à un navigateur.");
     return sortieFenetreImpossible;
   }
   Application app;
@@ -278,9 +286,11 @@ int ouvrirFenetre(const OptionsFenetre& options) {
   if (!creerFenetre(&app)) return sortieFenetreImpossible;
   // The start page is the table's index.html, asked for as the root: the interface reads any other last
   // segment of its address as the name of a model to open.
-  const std::string adresse = std::string(origineAtelier) + (options.texteOuvert ? std::string(modeleFichierOuvert) : "");
+  const std::string adresse =
+      std::string(origineAtelier) + (options.texteOuvert ? std::string(modeleFichierOuvert) : "");
   webkit_web_view_load_uri(app.vue, adresse.c_str());
-  if (options.limiteSecondes > 0) g_timeout_add_seconds(static_cast<guint>(options.limiteSecondes), surLimite, &app);
+  if (options.limiteSecondes > 0)
+    g_timeout_add_seconds(static_cast<guint>(options.limiteSecondes), surLimite, &app);
   if (options.miseAJour) lancerMiseAJour(*options.miseAJour, GTK_WINDOW(app.fenetre));
   gtk_main();
   return app.statut;

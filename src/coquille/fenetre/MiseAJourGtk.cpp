@@ -21,8 +21,8 @@ struct Question {
 // GTK's stock buttons would follow the system's locale, which may not be French: the labels are given.
 gboolean poserQuestion(gpointer donnees) {
   auto* question = static_cast<Question*>(donnees);
-  GtkWidget* dialogue = gtk_message_dialog_new(question->fenetre, GTK_DIALOG_MODAL, question->type, GTK_BUTTONS_NONE,
-                                               "%s", question->titre.c_str());
+  GtkWidget* dialogue = gtk_message_dialog_new(question->fenetre, GTK_DIALOG_MODAL, question->type,
+                                               GTK_BUTTONS_NONE, "%s", question->titre.c_str());
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialogue), "%s", question->texte.c_str());
   gtk_window_set_title(GTK_WINDOW(dialogue), question->titre.c_str());
   if (question->non) gtk_dialog_add_button(GTK_DIALOG(dialogue), question->non, GTK_RESPONSE_NO);
@@ -70,7 +70,13 @@ class DialoguesGtk : public DialoguesMiseAJour {
 
   bool proposerRedemarrage(const std::string& titre, const std::string& texte) override {
     if (!demander(fenetre_, GTK_MESSAGE_QUESTION, titre, texte, "_Plus tard", "_Redémarrer")) return false;
-    g_main_context_invoke(nullptr, [](gpointer) { redemarrer(); return G_SOURCE_REMOVE; }, nullptr);
+    g_main_context_invoke(
+        nullptr,
+        [](gpointer) {
+          redemarrer();
+          return G_SOURCE_REMOVE;
+        },
+        nullptr);
     return true;
   }
 
@@ -90,19 +96,24 @@ class InstallateurDebian : public Installateur {
     gchar* pkexec = g_find_program_in_path("pkexec");
     if (!pkexec) return ResultatInstallation::gardee;
     std::string chemin = paquet.string();
-    gchar* argv[] = {pkexec, const_cast<gchar*>("apt-get"), const_cast<gchar*>("install"), const_cast<gchar*>("-y"),
-                     chemin.data(), nullptr};
+    gchar* argv[] = {pkexec,
+                     const_cast<gchar*>("apt-get"),
+                     const_cast<gchar*>("install"),
+                     const_cast<gchar*>("-y"),
+                     chemin.data(),
+                     nullptr};
     gint statut = 0;
     GError* erreur = nullptr;
-    const bool lance = g_spawn_sync(nullptr, argv, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr,
-                                    &statut, &erreur);
+    const bool lance = g_spawn_sync(nullptr, argv, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
+                                    nullptr, &statut, &erreur);
     g_free(pkexec);
     if (!lance) {
       std::cerr << "grivon : mise à jour : " << erreur->message << '\n';
       g_error_free(erreur);
       return ResultatInstallation::echec;
     }
-    return g_spawn_check_wait_status(statut, nullptr) ? ResultatInstallation::installee : ResultatInstallation::gardee;
+    return g_spawn_check_wait_status(statut, nullptr) ? ResultatInstallation::installee
+                                                      : ResultatInstallation::gardee;
   }
 };
 
@@ -112,9 +123,9 @@ void lancerMiseAJour(const ReglagesMiseAJour& reglages, GtkWindow* fenetre) {
   std::thread([reglages, fenetre] {
     DialoguesGtk dialogues(fenetre);
     InstallateurDebian installateur;
-    const IssueMiseAJour issue = deroulerMiseAJour(reglages, dialogues, installateur, [](const std::string& message) {
-      std::cerr << "grivon : mise à jour : " << message << '\n';
-    });
+    const IssueMiseAJour issue = deroulerMiseAJour(
+        reglages, dialogues, installateur,
+        [](const std::string& message) { std::cerr << "grivon : mise à jour : " << message << '\n'; });
     std::cerr << "grivon : mise à jour : " << nomIssue(issue) << '\n';
   }).detach();
 }

@@ -24,8 +24,8 @@ std::size_t recevoir(char* donnees, std::size_t taille, std::size_t nombre, void
 
 }  // namespace
 
-ReponseHttps telechargerHttps(const std::string& adresse, std::string_view accepte, const std::string& autorite,
-                              std::size_t tailleMax) {
+ReponseHttps telechargerHttps(const std::string& adresse, std::string_view accepte,
+                              const std::string& autorite, std::size_t tailleMax) {
   ReponseHttps reponse;
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) {

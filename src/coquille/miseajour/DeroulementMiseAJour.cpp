@@ -26,8 +26,8 @@ std::string nomFichierPaquet(std::string_view adresse) {
   adresse = adresse.substr(0, adresse.find_first_of("?#"));
   std::string nom(adresse.substr(adresse.find_last_of('/') + 1));
   std::erase_if(nom, [](char c) {
-    return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-             c == '-' || c == '+');
+    return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+             c == '_' || c == '-' || c == '+');
   });
   if (nom.empty() || nom.front() == '.') nom = std::string(coquille::nomPaquet) + ".deb";
   return nom;
@@ -40,12 +40,18 @@ std::string texteSignature(const std::string& signature);
 
 std::string_view nomIssue(IssueMiseAJour issue) {
   switch (issue) {
-    case IssueMiseAJour::echec: return "echec";
-    case IssueMiseAJour::aJour: return "a-jour";
-    case IssueMiseAJour::refusee: return "refusee";
-    case IssueMiseAJour::nonVerifiee: return "non-verifiee";
-    case IssueMiseAJour::gardee: return "gardee";
-    case IssueMiseAJour::installee: return "installee";
+    case IssueMiseAJour::echec:
+      return "echec";
+    case IssueMiseAJour::aJour:
+      return "a-jour";
+    case IssueMiseAJour::refusee:
+      return "refusee";
+    case IssueMiseAJour::nonVerifiee:
+      return "non-verifiee";
+    case IssueMiseAJour::gardee:
+      return "gardee";
+    case IssueMiseAJour::installee:
+      return "installee";
   }
   return "echec";
 }
@@ -68,20 +74,24 @@ std::string texteProposition(const Publication& publication) {
 }
 
 IssueMiseAJour deroulerMiseAJour(const ReglagesMiseAJour& reglages, DialoguesMiseAJour& dialogues,
-                                 Installateur& installateur, const std::function<void(const std::string&)>& journal) {
-  const ReponseHttps reponse =
-      telechargerHttps(adresseDocument(reglages.adresse), "application/json", reglages.autorite, tailleMaxDocument);
+                                 Installateur& installateur,
+                                 const std::function<void(const std::string&)>& journal) {
+  const ReponseHttps reponse = telechargerHttps(adresseDocument(reglages.adresse), "application/json",
+                                                reglages.autorite, tailleMaxDocument);
   if (!reponse.erreur.empty()) return journal(reponse.erreur), IssueMiseAJour::echec;
   if (reponse.statut != 200)
-    return journal("Download request failed with status: " + std::to_string(reponse.statut)), IssueMiseAJour::echec;
+    return journal("Download request failed with status: " + std::to_string(reponse.statut)),
+           IssueMiseAJour::echec;
   const auto document = lireDocument(reponse.corps, cibleMiseAJour);
-  if (const auto* erreur = std::get_if<ErreurDocument>(&document)) return journal(erreur->message), IssueMiseAJour::echec;
+  if (const auto* erreur = std::get_if<ErreurDocument>(&document))
+    return journal(erreur->message), IssueMiseAJour::echec;
   const Publication& publication = std::get<Publication>(document);
   const auto distante = lireVersion(publication.version);
   if (!distante) return journal("Unable to extract `version` from remote server"), IssueMiseAJour::echec;
   if (comparer(*distante, *lireVersion(versionApplication)) <= 0) return IssueMiseAJour::aJour;
 
-  if (!dialogues.proposerInstallation(titreProposition(), texteProposition(publication))) return IssueMiseAJour::refusee;
+  if (!dialogues.proposerInstallation(titreProposition(), texteProposition(publication)))
+    return IssueMiseAJour::refusee;
   if (reglages.clePublique.empty())
     return journal("Verify signature error: this build has no public key"), IssueMiseAJour::nonVerifiee;
   if (publication.signature.empty())
@@ -90,15 +100,19 @@ IssueMiseAJour deroulerMiseAJour(const ReglagesMiseAJour& reglages, DialoguesMis
       telechargerHttps(publication.adresse, "application/octet-stream", reglages.autorite, tailleMaxPaquet);
   if (!paquet.erreur.empty()) return journal(paquet.erreur), IssueMiseAJour::echec;
   if (paquet.statut != 200)
-    return journal("Download request failed with status: " + std::to_string(paquet.statut)), IssueMiseAJour::echec;
-  const std::string raison = verifierSignature(paquet.corps, texteSignature(publication.signature), reglages.clePublique);
+    return journal("Download request failed with status: " + std::to_string(paquet.statut)),
+           IssueMiseAJour::echec;
+  const std::string raison =
+      verifierSignature(paquet.corps, texteSignature(publication.signature), reglages.clePublique);
   if (!raison.empty()) return journal("Verify signature error: " + raison), IssueMiseAJour::nonVerifiee;
 
   // Only a verified package is ever written.
   std::error_code erreur;
   std::filesystem::create_directories(reglages.dossierTelechargement, erreur);
-  const std::filesystem::path fichier = reglages.dossierTelechargement / nomFichierPaquet(publication.adresse);
-  std::ofstream(fichier, std::ios::binary | std::ios::trunc).write(paquet.corps.data(), static_cast<std::streamsize>(paquet.corps.size()));
+  const std::filesystem::path fichier =
+      reglages.dossierTelechargement / nomFichierPaquet(publication.adresse);
+  std::ofstream(fichier, std::ios::binary | std::ios::trunc)
+      .write(paquet.corps.data(), static_cast<std::streamsize>(paquet.corps.size()));
   if (!std::filesystem::exists(fichier) || std::filesystem::file_size(fichier, erreur) != paquet.corps.size())
     return journal("cannot write " + fichier.string()), IssueMiseAJour::echec;
 
@@ -107,15 +121,16 @@ IssueMiseAJour deroulerMiseAJour(const ReglagesMiseAJour& reglages, DialoguesMis
       journal("installer failed to start");
       return IssueMiseAJour::echec;
     case ResultatInstallation::gardee:
-      dialogues.informer("La version " + publication.version + " de Grivon, vérifiée, est enregistrée dans « " +
-                         fichier.string() + " ». Installez-la avec le gestionnaire de paquets (apt install ./" +
+      dialogues.informer("La version " + publication.version +
+                         " de Grivon, vérifiée, est enregistrée dans « " + fichier.string() +
+                         " ». Installez-la avec le gestionnaire de paquets (apt install ./" +
                          fichier.filename().string() + " dans ce dossier).");
       return IssueMiseAJour::gardee;
     case ResultatInstallation::installee:
       break;
   }
-  dialogues.proposerRedemarrage("Ready to Restart",
-                                "The installation was successful, do you want to restart the application now?");
+  dialogues.proposerRedemarrage(
+      "Ready to Restart", "The installation was successful, do you want to restart the application now?");
   return IssueMiseAJour::installee;
 }
 

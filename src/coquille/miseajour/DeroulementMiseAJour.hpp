@@ -51,6 +51,7 @@ std::string texteProposition(const Publication& publication);
 // The whole update attempt, from the endpoint's document to the restart question. Runs on a background
 // thread; every failure is written to the log (journal) and ends the attempt, never more.
 IssueMiseAJour deroulerMiseAJour(const ReglagesMiseAJour& reglages, DialoguesMiseAJour& dialogues,
-                                 Installateur& installateur, const std::function<void(const std::string&)>& journal);
+                                 Installateur& installateur,
+                                 const std::function<void(const std::string&)>& journal);
 
 }  // namespace grivon::coquille

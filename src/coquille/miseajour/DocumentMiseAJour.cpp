@@ -37,7 +37,8 @@ std::variant<Publication, ErreurDocument> lireDocument(std::string_view json, st
   publication.datePublication = texte(document, "pub_date");
   const auto plateformes = document.find("platforms");
   if (plateformes == document.end()) return lireTelechargement(document, publication);
-  if (!plateformes->is_object()) return ErreurDocument{"Unable to extract update metadata from the remote server."};
+  if (!plateformes->is_object())
+    return ErreurDocument{"Unable to extract update metadata from the remote server."};
   const auto entree = plateformes->find(std::string(cible));
   if (entree == plateformes->end() || !entree->is_object()) return ErreurDocument{"Platform not available"};
   return lireTelechargement(*entree, publication);

@@ -55,17 +55,21 @@ std::optional<ClePublique> lireCle(std::string_view texte) {
 
 }  // namespace
 
-std::string verifierSignature(std::string_view contenu, std::string_view signature, std::string_view clePublique) {
+std::string verifierSignature(std::string_view contenu, std::string_view signature,
+                              std::string_view clePublique) {
   if (sodium_init() < 0) return "libsodium ne démarre pas";
   const auto cle = lireCle(clePublique);
   if (!cle) return "clé publique illisible";
   const auto parties = lignes(signature);
-  if (parties.size() != 4 || !parties[0].starts_with(prefixeNonAuthentifie) || !parties[2].starts_with(prefixeAuthentifie))
+  if (parties.size() != 4 || !parties[0].starts_with(prefixeNonAuthentifie) ||
+      !parties[2].starts_with(prefixeAuthentifie))
     return "signature illisible";
   const auto corps = base64(parties[1]);
   const auto globale = base64(parties[3]);
-  if (!corps || corps->size() != 74 || !globale || globale->size() != crypto_sign_BYTES) return "signature illisible";
-  if ((*corps)[0] != 'E' || ((*corps)[1] != 'D' && (*corps)[1] != 'd')) return "algorithme de signature inconnu";
+  if (!corps || corps->size() != 74 || !globale || globale->size() != crypto_sign_BYTES)
+    return "signature illisible";
+  if ((*corps)[0] != 'E' || ((*corps)[1] != 'D' && (*corps)[1] != 'd'))
+    return "algorithme de signature inconnu";
   if (!std::equal(cle->identifiant.begin(), cle->identifiant.end(), corps->begin() + 2))
     return "signé par une autre clé";
   const unsigned char* signatureFichier = corps->data() + 10;

@@ -10,6 +10,7 @@ namespace grivon::coquille {
 // key of the releases: the base64 line of a minisign public key, with or without its comment line.
 // The signature's trusted comment is checked too, so that it cannot be edited.
 // Gives an empty string when the file is authentic, otherwise the reason it is not.
-std::string verifierSignature(std::string_view contenu, std::string_view signature, std::string_view clePublique);
+std::string verifierSignature(std::string_view contenu, std::string_view signature,
+                              std::string_view clePublique);
 
 }  // namespace grivon::coquille

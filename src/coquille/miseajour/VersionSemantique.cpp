@@ -58,14 +58,16 @@ std::optional<VersionSemantique> lireVersion(std::string_view texte) {
   const std::size_t tiret = texte.find('-');
   if (tiret != std::string_view::npos) {
     for (const auto id : decouper(texte.substr(tiret + 1), '.')) {
-      if (!identifiantValide(id) || (estNumerique(id) && id.size() > 1 && id.front() == '0')) return std::nullopt;
+      if (!identifiantValide(id) || (estNumerique(id) && id.size() > 1 && id.front() == '0'))
+        return std::nullopt;
       version.preVersion.emplace_back(id);
     }
     texte = texte.substr(0, tiret);
   }
   const auto nombres = decouper(texte, '.');
   if (nombres.size() != 3) return std::nullopt;
-  const auto majeure = lireNombre(nombres[0]), mineure = lireNombre(nombres[1]), correctif = lireNombre(nombres[2]);
+  const auto majeure = lireNombre(nombres[0]), mineure = lireNombre(nombres[1]),
+             correctif = lireNombre(nombres[2]);
   if (!majeure || !mineure || !correctif) return std::nullopt;
   version.majeure = *majeure;
   version.mineure = *mineure;
@@ -74,7 +76,9 @@ std::optional<VersionSemantique> lireVersion(std::string_view texte) {
 }
 
 std::strong_ordering comparer(const VersionSemantique& a, const VersionSemantique& b) {
-  if (const auto c = std::tie(a.majeure, a.mineure, a.correctif) <=> std::tie(b.majeure, b.mineure, b.correctif); c != 0)
+  if (const auto c =
+          std::tie(a.majeure, a.mineure, a.correctif) <=> std::tie(b.majeure, b.mineure, b.correctif);
+      c != 0)
     return c;
   // A release comes after its own pre-releases.
   if (a.preVersion.empty() != b.preVersion.empty())
