@@ -4,18 +4,10 @@
 // that most lines match somewhere. Where fuzz.mjs explores the syntax, this one explores the shapes
 // the compiler and the player really use.
 //   node outils/regex/fuzz-catalogue.mjs [graine] [nombre de motifs] > lignes.jsonl
+import { creerHasard } from './hasard.mjs';
+
 const [, , graineTexte = '1', nombreTexte = '2000'] = process.argv;
-let graine = Number(graineTexte) >>> 0 || 1;
-function hasard(n) {
-  // xorshift32: the same lines for the same seed.
-  graine ^= graine << 13;
-  graine >>>= 0;
-  graine ^= graine >>> 17;
-  graine ^= graine << 5;
-  graine >>>= 0;
-  return graine % n;
-}
-const choisir = (liste) => liste[hasard(liste.length)];
+const { hasard, choisir } = creerHasard(graineTexte);
 
 const mots = ['pomme', 'table', 'clé', 'ceci', 'cela', 'porte', 'est', 'sont', 'un', 'une', 'objet', 'lieu', 'x', '9',
   'a', 'b', 'ouvrir', 'prendre', 'avec', 'dans', 'sur', 'de', 'la', 'le', 'l’', "l'", 'chêne', 'miel', 'Hortense'];

@@ -3,18 +3,10 @@
 // Annex B escapes, folding traps and astral characters.
 //   node outils/regex/fuzz.mjs [graine] [nombre de motifs] > fuzz.jsonl
 // Only patterns that Node accepts are written; each comes with a few subjects and operations.
+import { creerHasard } from './hasard.mjs';
+
 const [, , graineTexte = '1', nombreTexte = '2000'] = process.argv;
-let graine = Number(graineTexte) >>> 0 || 1;
-function hasard(n) {
-  // xorshift32: the same lines for the same seed.
-  graine ^= graine << 13;
-  graine >>>= 0;
-  graine ^= graine >>> 17;
-  graine ^= graine << 5;
-  graine >>>= 0;
-  return graine % n;
-}
-const choisir = (liste) => liste[hasard(liste.length)];
+const { hasard, choisir } = creerHasard(graineTexte);
 
 const lettres = ['a', 'b', 'é', 'É', 's', 'ſ', 'k', 'K', 'K', ' ', '\u202f', '-', ',', '\ud83d', '\ude00'];
 const atomes = [
