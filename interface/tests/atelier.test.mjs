@@ -86,6 +86,25 @@ test("les erreurs sont des liens vers leur ligne ; « sinon si » est corrigé a
   await page.close();
 });
 
+test("les avertissements suivent les erreurs, sont des liens vers leur ligne, et le jeu se joue quand même", async () => {
+  const page = await pageNeuve();
+  await attendreEditeur(page);
+  await remplacerTexteEditeur(page, "Le salon est un lieu.\nL’horloge est un objet dans le salon.\n");
+  await compiler(page);
+  await page.getByRole("button", { name: "Analyse", exact: true }).first().click();
+  await page.getByText("Le jeu fonctionne, mais relisez les lignes signalées par « attention » ci-dessous.").waitFor();
+  assert.equal(await page.locator(".lien-erreur").count(), 0);
+  const lien = page.locator(".lien-avertissement", { hasText: "00002" });
+  assert.match(await lien.innerText(), /^00002 : attention : /);
+  await capturer(page, "avertissements");
+  await lien.click();
+  await page.locator("#editeurAce .ligne-marquee").waitFor();
+  const curseur = await page.evaluate(() => document.querySelector("#editeurAce").env.editor.getCursorPosition());
+  assert.equal(curseur.row, 1, "le curseur est sur la ligne 2");
+  verifierPropre(page);
+  await page.close();
+});
+
 test("un scénario vide a son propre verdict", async () => {
   const page = await pageNeuve();
   await attendreEditeur(page);
