@@ -2,8 +2,8 @@
 
 namespace grivon {
 
-class Lieu;
-class Objet;
+struct Lieu;
+struct Objet;
 
 // What the states registry needs to know of a running game to judge whether an element is visible or
 // within reach: where the player stands, whether a place can be reached from there, and which object
