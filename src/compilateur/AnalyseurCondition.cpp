@@ -330,13 +330,6 @@ void normaliserLien(ConditionMulti& morceau, EffetsLien& effets) {
     case LienCondition::soit:
     case LienCondition::aucun:
       break;
-    default: {
-      const std::string_view texte = AnalyseurCondition::texteLien(morceau.lienFrereAine);
-      ++morceau.nbErreurs;
-      morceau.erreurs.push_back(
-          "simplification condition multi: lien pas supporté ici: " +
-          (texte.empty() ? std::to_string(static_cast<int>(morceau.lienFrereAine)) : std::string(texte)));
-    }
   }
 }
 
@@ -518,9 +511,10 @@ LienCondition AnalyseurCondition::getTypeLien(LienCondition lien) {
       return LienCondition::et;
     case LienCondition::soit:
       return LienCondition::soit;
-    default:
-      return LienCondition::aucun;
+    case LienCondition::aucun:
+      break;
   }
+  return LienCondition::aucun;
 }
 
 bool AnalyseurCondition::estLienNouvelleCondition(LienCondition lien) {
