@@ -13,6 +13,7 @@
 
 #include "compilateur/Compilateur.hpp"
 #include "generateur/Generateur.hpp"
+#include "ResultatTourEssai.hpp"
 #include "lecteur/MoteurLecteur.hpp"
 #include "modele/Jeu.hpp"
 #include "modele/Regle.hpp"
@@ -62,7 +63,7 @@ struct PartieBibliotheque {
     moteur->executerDeclenchements(moteur->apres(commencer));
   }
 
-  std::string jouer(std::string_view commande) { return moteur->executerCommande(commande); }
+  std::string jouer(std::string_view commande) { return enTexte(moteur->executerCommande(commande)); }
 
   // Where the objects of that name are, one "<quantity> <preposition> <holder>" per stack, in game order;
   // "retiré" when none is left in the game.

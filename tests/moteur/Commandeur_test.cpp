@@ -110,7 +110,7 @@ TEST(Commandeur, UneRegleRemplacerNeSExecuteJamais) {
   Commandeur commandeur(*g.jeu, instructions, declencheur);
   instructions.commandeur(&commandeur);
   g.eju->majPresenceDesObjets();
-  EXPECT_EQ(commandeur.executerCommande("prendre la pomme"), "Acorpsfin");
+  EXPECT_EQ(commandeur.executerCommande("prendre la pomme").texte, "Acorpsfin");
   EXPECT_EQ(g.jeu->auditeurs.back().declenchements, 0);
 }
 
@@ -159,9 +159,9 @@ TEST(Commandeur, PlusieursActionsDeMemePriorite) {
 TEST(Commandeur, CommandesDOutilsAvantToutesLesActions) {
   Partie partie(avecPrendre({"déboguer ceci est une action qui concerne un intitulé.",
                              "sauver ceci est une action qui concerne un intitulé."}));
-  EXPECT_EQ(partie.jouer("déboguer triche"), "@triche@");
-  EXPECT_EQ(partie.jouer("déboguer triche auto"), "@auto-triche@");
-  EXPECT_EQ(partie.jouer("sauver commandes"), "@sauver-commandes@");
+  EXPECT_EQ(partie.jouer("déboguer triche"), "⟨triche⟩");
+  EXPECT_EQ(partie.jouer("déboguer triche auto"), "⟨triche auto⟩");
+  EXPECT_EQ(partie.jouer("sauver commandes"), "⟨sauver commandes⟩");
   // The inspector answers, not the game's own action "déboguer ceci".
   EXPECT_EQ(partie.jouer("déboguer nord"),
             "1 direction trouvée :{n}{n}{* • le nord*}{n}{e}{_type_}{n}direction → intitulé");
