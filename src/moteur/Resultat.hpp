@@ -25,8 +25,8 @@ struct Resultat {
   std::optional<bool> terminerApresRegleGenerique;  // set by the turn only
 
   Resultat() = default;
-  Resultat(bool succes, std::string sortie, int nombre)
-      : succes(succes), sortie(std::move(sortie)), nombre(nombre) {}
+  Resultat(bool sonSucces, std::string saSortie, int sonNombre)
+      : succes(sonSucces), sortie(std::move(saSortie)), nombre(sonNombre) {}
 
   // Nothing but an interruption: "attendre une touche", "effacer l’écran".
   static Resultat coupure(GenreCoupure genre) {
