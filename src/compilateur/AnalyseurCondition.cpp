@@ -330,6 +330,13 @@ void normaliserLien(ConditionMulti& morceau, EffetsLien& effets) {
     case LienCondition::soit:
     case LienCondition::aucun:
       break;
+    default: {  // every link is named above: only a value from outside the enumeration comes here
+      const std::string_view texte = AnalyseurCondition::texteLien(morceau.lienFrereAine);
+      ++morceau.nbErreurs;
+      morceau.erreurs.push_back(
+          "simplification condition multi: lien pas supporté ici: " +
+          (texte.empty() ? std::to_string(static_cast<int>(morceau.lienFrereAine)) : std::string(texte)));
+    }
   }
 }
 
