@@ -40,7 +40,7 @@ struct EtatLecteur {
   bool tricheActif = false;
   int indexTriche = 0;
   std::vector<MorceauSortie> resteDeLaSortie;  // pieces still to show after a pause
-  bool commandeEnCours = false;              // from a validated command until its deferred end
+  bool commandeEnCours = false;                // from a validated command until its deferred end
 };
 
 // What the view must do a while (100 ms) after the event that asked for it.
@@ -119,8 +119,8 @@ class Lecteur {
   void ajouterSortieJoueur(std::string_view html);
   // Shows an answer of the game between two pieces of HTML: its markup is turned into HTML, and the view
   // pauses and clears the transcript where the answer says.
-  void ajouterSortieJoueur(std::string_view avant, std::string_view texte, const std::vector<Coupure>& coupures,
-                           std::string_view apres = "");
+  void ajouterSortieJoueur(std::string_view avant, std::string_view texte,
+                           const std::vector<Coupure>& coupures, std::string_view apres = "");
   void afficherSuiteSortie();
 
  private:

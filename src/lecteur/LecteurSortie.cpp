@@ -61,7 +61,7 @@ void prolonger(MorceauSortie& morceau, std::string_view joint, MorceauSortie sui
 
 void Lecteur::ajouterSortieJoueur(std::string_view html) {
   if (html.empty()) return;
-  ajouterMorceaux({MorceauSortie{std::string(html)}});
+  ajouterMorceaux({MorceauSortie{std::string(html), false}});
 }
 
 void Lecteur::ajouterSortieJoueur(std::string_view avant, std::string_view texte,

@@ -111,12 +111,14 @@ ResultatTour Commandeur::executerCommande(std::string_view commande) {
   if (!budget.depenser()) {
     if (premiere)
       console::erreur("executerCommande >>> tour arrêté, trop de travail : " + std::string(commande));
-    return {premiere ? budget.message() : ""};
+    return {premiere ? budget.message() : "", {}, std::nullopt};
   }
   if (profondeur_ >= PROFONDEUR_MAX_COMMANDES) {
     console::erreur("executerCommande >>> trop de commandes imbriquées: " + std::string(commande));
     return {"{+[Trop de commandes imbriquées : la commande « " + std::string(commande) +
-            " » n’est pas exécutée.]+}"};
+                " » n’est pas exécutée.]+}",
+            {},
+            std::nullopt};
   }
   const Niveau niveau(profondeur_);
   const CommandeEnCours enCours(budget, commande);
@@ -173,7 +175,8 @@ Resultat Commandeur::executerTour(std::string_view texteTape) {
   }
   if (!candidats || candidats->empty()) return reponse(expliquerRefus(commande, ceci, cela));
   if (candidats->size() > 1) {
-    return reponse("{+Erreur: plusieurs actions avec la même priorité trouvées (" + commande.infinitif + ").+}");
+    return reponse("{+Erreur: plusieurs actions avec la même priorité trouvées (" + commande.infinitif +
+                   ").+}");
   }
 
   const CandidatAction& candidat = candidats->front();
@@ -220,8 +223,7 @@ Resultat Commandeur::executerRegles(const ActionCeciCela& action, const Evenemen
   return sortie;
 }
 
-bool Commandeur::verifierRefus(const ActionCeciCela& action, const Evenement& evenement,
-                               Resultat& sortie) {
+bool Commandeur::verifierRefus(const ActionCeciCela& action, const Evenement& evenement, Resultat& sortie) {
   Action* duJeu = actionDuJeu(action.action);
   if (duJeu == nullptr) return false;
   const ContexteTour contexte{action.ceci, action.cela, &evenement, std::nullopt};

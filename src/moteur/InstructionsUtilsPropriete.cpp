@@ -125,7 +125,8 @@ CibleValeur InstructionsUtils::trouverProprieteCible(ProprieteJeu& propriete, co
     case TypeProprieteJeu::inconnu:
       break;
   }
-  console::erreur("trouverProprieteCible > type de propriété inconnu : " + std::string(versTexte(propriete.type)));
+  console::erreur("trouverProprieteCible > type de propriété inconnu : " +
+                  std::string(versTexte(propriete.type)));
   return {};
 }
 

@@ -16,7 +16,8 @@ struct Resultat {
   bool succes = true;  // diagnostics only: no step of the turn depends on it
   std::string sortie;
   std::vector<Coupure> coupures;
-  std::optional<DemandeJoueur> demande;  // from a command run inside an instruction
+  // What a command run inside an instruction asked of the player view.
+  std::optional<DemandeJoueur> demande;
   int nombre = 0;  // how many instructions ran
   std::optional<bool> stopperApresRegle;
   std::optional<bool> terminerAvantRegle;
@@ -50,7 +51,8 @@ struct Resultat {
 
   // Appends the text of a later step with its interruptions, and its request if none came before.
   void ajouterSortie(const Resultat& suite) {
-    for (const Coupure& ajoutee : suite.coupures) coupures.push_back({ajoutee.genre, sortie.size() + ajoutee.position});
+    for (const Coupure& ajoutee : suite.coupures)
+      coupures.push_back({ajoutee.genre, sortie.size() + ajoutee.position});
     sortie += suite.sortie;
     if (!demande) demande = suite.demande;
   }

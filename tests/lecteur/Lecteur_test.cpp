@@ -438,11 +438,12 @@ TEST(LecteurTest, UnTexteDuJeuPeutAttendreUneToucheEtEffacerLEcran) {
                 "exécuter conter: dire \"{/Il était@@attendre touche@@une fois./}\".\n"
                 "ranger est une action.\n"
                 "exécuter ranger: dire \"Avant.@@effacer écran@@Après.\".\n");
-  EXPECT_EQ(partie.jouer("conter"), ECHO + "conter</span><br><i>Il était" + PAUSE);
+  EXPECT_EQ(partie.jouer("conter"), ECHO + "conter</span><br><i>Il était" + PAUSE + "</p>");
   EXPECT_TRUE(partie.lecteur.sortieEnAttente());
   partie.lecteur.onKeyDown();
   partie.finir();
-  EXPECT_TRUE(partie.etat().sortieJoueur.ends_with(PAUSE + "<p>une fois.</i></p>"));
+  EXPECT_TRUE(partie.etat().sortieJoueur.ends_with(PAUSE + "</p><p>une fois.</i></p>"))
+      << partie.etat().sortieJoueur;
   partie.jouer("ranger");
   EXPECT_EQ(partie.etat().sortieJoueur, "<p>Après.</p>");
 }

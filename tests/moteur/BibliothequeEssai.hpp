@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "ResultatTourEssai.hpp"
 #include "compilateur/Compilateur.hpp"
 #include "generateur/Generateur.hpp"
-#include "ResultatTourEssai.hpp"
 #include "lecteur/MoteurLecteur.hpp"
 #include "modele/Jeu.hpp"
 #include "modele/Regle.hpp"
