@@ -156,6 +156,16 @@ TEST(Commandeur, PlusieursActionsDeMemePriorite) {
   });
 }
 
+// A request made by a command that a rule runs is the turn's own: the player view acts on it.
+TEST(Commandeur, UneDemandeDUneCommandeImbriqueeRemonteAuTour) {
+  essai::verifierTours({
+      {{"sauter est une action.",
+        "exécuter sauter: dire \"Hop.\"; exécuter la commande \"déboguer triche\"."},
+       "sauter",
+       "Hop.{N}⟨triche⟩"},
+  });
+}
+
 TEST(Commandeur, CommandesDOutilsAvantToutesLesActions) {
   Partie partie(avecPrendre({"déboguer ceci est une action qui concerne un intitulé.",
                              "sauver ceci est une action qui concerne un intitulé."}));
