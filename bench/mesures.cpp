@@ -302,7 +302,7 @@ class Banc {
         for (const auto& [sorte, commande] : commandes) {
           const auto debut = Horloge::now();
           const std::clock_t debutProcesseur = std::clock();
-          const std::string reponse = moteur.executerCommande(commande);
+          const std::string reponse = moteur.executerCommande(commande).texte;
           const double dureeProcesseur = millisecondesProcesseurDepuis(debutProcesseur);
           const double duree = millisecondesDepuis(debut);
           parSorteProcesseur[sorte].push_back(dureeProcesseur);

@@ -16,9 +16,17 @@ bool peutEtreVide(const Noeud& n) {
       return std::any_of(n.enfants.begin(), n.enfants.end(), peutEtreVide);
     case SorteNoeud::repetition:
       return n.min == 0 || peutEtreVide(n.enfants[0]);
-    default:  // assertions, the empty node, and a reference (its group may be empty or unset)
-      return true;
+    // Assertions, the empty node, and a reference (its group may be empty or unset).
+    case SorteNoeud::vide:
+    case SorteNoeud::debut:
+    case SorteNoeud::fin:
+    case SorteNoeud::limiteMot:
+    case SorteNoeud::anticipation:
+    case SorteNoeud::regardArriere:
+    case SorteNoeud::reference:
+      break;
   }
+  return true;
 }
 
 bool toujoursVide(const Noeud& n) {
@@ -33,9 +41,15 @@ bool toujoursVide(const Noeud& n) {
       return std::all_of(n.enfants.begin(), n.enfants.end(), toujoursVide);
     case SorteNoeud::repetition:
       return n.max == 0 || toujoursVide(n.enfants[0]);
-    default:
-      return true;
+    case SorteNoeud::vide:
+    case SorteNoeud::debut:
+    case SorteNoeud::fin:
+    case SorteNoeud::limiteMot:
+    case SorteNoeud::anticipation:
+    case SorteNoeud::regardArriere:
+      break;
   }
+  return true;
 }
 
 std::set<std::uint32_t> groupesObligatoires(const Noeud& n) {
@@ -71,7 +85,12 @@ std::set<std::uint32_t> groupesObligatoires(const Noeud& n) {
         resultat = groupesObligatoires(n.enfants[0]);
       }
       break;
-    default:
+    case SorteNoeud::vide:
+    case SorteNoeud::ensemble:
+    case SorteNoeud::debut:
+    case SorteNoeud::fin:
+    case SorteNoeud::limiteMot:
+    case SorteNoeud::reference:
       break;
   }
   return resultat;

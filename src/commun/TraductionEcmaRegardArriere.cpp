@@ -92,9 +92,17 @@ Chemins developper(const Noeud& n, bool bordGauche) {
     }
     case SorteNoeud::repetition:
       return repeter(n, bordGauche);
-    default:  // one unit, or an assertion of no width: written as it is
-      return std::vector<Chemin>{Chemin{&n}};
+    // One unit, or an assertion of no width: written as it is.
+    case SorteNoeud::ensemble:
+    case SorteNoeud::debut:
+    case SorteNoeud::fin:
+    case SorteNoeud::limiteMot:
+    case SorteNoeud::anticipation:
+    case SorteNoeud::regardArriere:
+    case SorteNoeud::reference:
+      break;
   }
+  return std::vector<Chemin>{Chemin{&n}};
 }
 
 }  // namespace

@@ -116,10 +116,10 @@ Action* AnalyseurAction::testerAction(const Phrase& phrase, ContexteAnalyse& ctx
   Action* action = nullptr;
   if (const auto r = motifs.xAction.executer(partie0)) {
     action = declarerAction(*r, phrase.ligne, ctx);
-  } else if (const auto r = motifs.xDescriptionAction.executer(partie0)) {
-    action = decrireAction(*r, phrase, ctx);
-  } else if (const auto r = motifs.xActionSimplifiee.executer(partie0)) {
-    action = declarerActionSimplifiee(*r, phrase, ctx);
+  } else if (const auto description = motifs.xDescriptionAction.executer(partie0)) {
+    action = decrireAction(*description, phrase, ctx);
+  } else if (const auto simplifiee = motifs.xActionSimplifiee.executer(partie0)) {
+    action = declarerActionSimplifiee(*simplifiee, phrase, ctx);
   }
   if (action && ctx.verbeux) console::trace("testerAction >>> " + action->infinitif);
   return action;

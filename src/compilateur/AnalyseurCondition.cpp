@@ -330,7 +330,7 @@ void normaliserLien(ConditionMulti& morceau, EffetsLien& effets) {
     case LienCondition::soit:
     case LienCondition::aucun:
       break;
-    default: {
+    default: {  // every link is named above: only a value from outside the enumeration comes here
       const std::string_view texte = AnalyseurCondition::texteLien(morceau.lienFrereAine);
       ++morceau.nbErreurs;
       morceau.erreurs.push_back(
@@ -518,9 +518,10 @@ LienCondition AnalyseurCondition::getTypeLien(LienCondition lien) {
       return LienCondition::et;
     case LienCondition::soit:
       return LienCondition::soit;
-    default:
-      return LienCondition::aucun;
+    case LienCondition::aucun:
+      break;
   }
+  return LienCondition::aucun;
 }
 
 bool AnalyseurCondition::estLienNouvelleCondition(LienCondition lien) {

@@ -68,8 +68,8 @@ ElementGenerique* AnalyseurElementSimple::testerElementSansPosition(const Phrase
   std::unique_ptr<ElementGenerique> nouveau;
   if (const auto r = motifs.xDefinitionElementAvecType.executer(phrase.phrase.front())) {
     nouveau = lireAvecType(*r);
-  } else if (const auto r = motifs.xElementSimpleAttribut.executer(phrase.phrase.front())) {
-    nouveau = lireAttributs(*r);
+  } else if (const auto attributs = motifs.xElementSimpleAttribut.executer(phrase.phrase.front())) {
+    nouveau = lireAttributs(*attributs);
   } else {
     return nullptr;
   }

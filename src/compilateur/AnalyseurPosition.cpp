@@ -135,8 +135,8 @@ ElementGenerique* AnalyseurPosition::testerElementAvecPosition(const Phrase& phr
   std::unique_ptr<ElementGenerique> nouveau;
   if (const auto r = motifs.xPositionElementGeneriqueDefini.executer(phrase.phrase.front())) {
     nouveau = lireDefini(*r, phrase, ctx);
-  } else if (const auto r = motifs.xPositionElementGeneriqueIndefini.executer(phrase.phrase.front())) {
-    nouveau = lireIndefini(*r);
+  } else if (const auto indefini = motifs.xPositionElementGeneriqueIndefini.executer(phrase.phrase.front())) {
+    nouveau = lireIndefini(*indefini);
   } else {
     return nullptr;
   }

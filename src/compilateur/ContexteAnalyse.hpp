@@ -44,7 +44,7 @@ struct ContexteAnalyse {
   ElementGenerique* dernierElementGenerique = nullptr;  // what pronoun sentences refer to
   ElementGenerique* dernierLieu = nullptr;              // what "ici" refers to
 
-  explicit ContexteAnalyse(bool verbeux = false) : verbeux(verbeux) {}
+  explicit ContexteAnalyse(bool estVerbeux = false) : verbeux(estVerbeux) {}
 
   TypeUtilisateur* typeUtilisateur(std::string_view nomNormalise);
 };

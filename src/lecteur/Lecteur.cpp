@@ -89,7 +89,8 @@ void Lecteur::initialiserJeu() {
 
 void Lecteur::reprendrePartie() {
   etat_.sortieJoueur += "<p>" + BalisesHtml::doHtml("{/{+(reprise de la partie)+}/}") + "</p>";
-  ajouterSortieJoueur("<p>" + BalisesHtml::doHtml(moteur_->regarder().sortie) + "</p>");
+  const Resultat regard = moteur_->regarder();
+  ajouterSortieJoueur("<p>", regard.sortie, regard.coupures, "</p>");
 }
 
 namespace {
@@ -108,15 +109,16 @@ void Lecteur::commencerPartie() {
   const Evenement commencer = Evenement::commencerJeu();
   moteur_->ouvrirTour();
   const Resultat avant = moteur_->executerDeclenchements(moteur_->avant(commencer));
-  if (!avant.sortie.empty()) ajouterSortieJoueur(BalisesHtml::doHtml(avant.sortie));
+  if (!avant.sortieVide()) ajouterSortieJoueur("", avant.sortie, avant.coupures);
   moteur_->majPresenceEtAdjacence();
   if (!avant.stopperApresRegle.value_or(false)) {
     if (aActionRegarderSansArgument(*jeu_)) {
-      ajouterSortieJoueur("<p>" + BalisesHtml::doHtml(moteur_->regarder().sortie) + "</p>");
+      const Resultat regard = moteur_->regarder();
+      ajouterSortieJoueur("<p>", regard.sortie, regard.coupures, "</p>");
     }
     jeu_->commence = true;
     const Resultat apres = moteur_->executerDeclenchements(moteur_->apres(commencer));
-    if (!apres.sortie.empty()) ajouterSortieJoueur(BalisesHtml::doHtml(apres.sortie));
+    if (!apres.sortieVide()) ajouterSortieJoueur("", apres.sortie, apres.coupures);
   }
   moteur_->fermerTour();
   if (!sortieEnAttente() && !etat_.sortieJoueur.ends_with("</p>")) etat_.sortieJoueur += "</p>";

@@ -9,10 +9,18 @@
 #include <vector>
 
 #include "modele/Jeu.hpp"
+#include "moteur/ResultatTour.hpp"
 
 namespace grivon {
 
 class MoteurLecteur;
+
+// A part of an answer shown after a pause, in HTML. When the answer clears the transcript in that part,
+// only what follows the last clearing is kept, and it replaces the transcript.
+struct MorceauSortie {
+  std::string html;
+  bool efface = false;
+};
 
 // What the player view shows and remembers. The transcript is HTML; everything else is what the view
 // binds to its controls or needs to decide what a key does.
@@ -31,8 +39,8 @@ struct EtatLecteur {
   bool autoTricheActif = false;
   bool tricheActif = false;
   int indexTriche = 0;
-  std::vector<std::string> resteDeLaSortie;  // pieces still to show after a pause
-  bool commandeEnCours = false;              // from a validated command until its deferred end
+  std::vector<MorceauSortie> resteDeLaSortie;  // pieces still to show after a pause
+  bool commandeEnCours = false;                // from a validated command until its deferred end
 };
 
 // What the view must do a while (100 ms) after the event that asked for it.
@@ -107,8 +115,12 @@ class Lecteur {
   void lancerAutoTriche();
   void lancerSauverCommandes();
 
-  // Shows an answer already converted to HTML, pausing at each "@@attendre touche@@".
+  // Shows HTML that never pauses nor clears the transcript.
   void ajouterSortieJoueur(std::string_view html);
+  // Shows an answer of the game between two pieces of HTML: its markup is turned into HTML, and the view
+  // pauses and clears the transcript where the answer says.
+  void ajouterSortieJoueur(std::string_view avant, std::string_view texte,
+                           const std::vector<Coupure>& coupures, std::string_view apres = "");
   void afficherSuiteSortie();
 
  private:
@@ -124,7 +136,9 @@ class Lecteur {
   void commencerPartie();
   void reprendrePartie();
   void executerTour();
-  void afficherResultat(const std::string& resultat);
+  void afficherResultat(const ResultatTour& resultat);
+  std::vector<MorceauSortie> decouperReponse(std::string_view html) const;
+  void ajouterMorceaux(std::vector<MorceauSortie> morceaux);
   void retenirCommande(const std::string& commandeComplete);
   void proposerCommandeTriche();
   void proposerCommandeHistorique();

@@ -55,18 +55,24 @@ void Lecteur::retenirCommande(const std::string& commandeComplete) {
   if (historique.size() > EtatLecteur::TAILLE_DERNIERES_COMMANDES) historique.erase(historique.begin());
 }
 
-void Lecteur::afficherResultat(const std::string& resultat) {
-  if (resultat == "@auto-triche@") {
-    // A solution that asks for its own replay would replay itself for ever.
-    if (!etat_.autoTricheActif) differer(ActionDifferee::lancerAutoTriche);
-  } else if (resultat == "@triche@") {
-    differer(ActionDifferee::lancerTriche);
-  } else if (resultat == "@sauver-commandes@") {
-    lancerSauverCommandes();
-  } else if (!resultat.empty()) {
-    ajouterSortieJoueur("<br>" + BalisesHtml::doHtml(resultat));
-  } else {
+void Lecteur::afficherResultat(const ResultatTour& resultat) {
+  if (!resultat.texte.empty() || !resultat.coupures.empty()) {
+    ajouterSortieJoueur("<br>", resultat.texte, resultat.coupures);
+  } else if (!resultat.demande) {
     ajouterSortieJoueur("<br>" + BalisesHtml::doHtml("{/La commande n’a renvoyé aucun retour./}"));
+  }
+  if (!resultat.demande) return;
+  switch (*resultat.demande) {
+    case DemandeJoueur::autoTriche:
+      // A solution that asks for its own replay would replay itself for ever.
+      if (!etat_.autoTricheActif) differer(ActionDifferee::lancerAutoTriche);
+      break;
+    case DemandeJoueur::triche:
+      differer(ActionDifferee::lancerTriche);
+      break;
+    case DemandeJoueur::sauverCommandes:
+      lancerSauverCommandes();
+      break;
   }
 }
 

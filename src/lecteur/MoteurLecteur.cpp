@@ -27,7 +27,7 @@ MoteurLecteur::MoteurLecteur(Jeu& jeu, bool verbeux) : objets_(std::make_unique<
 
 MoteurLecteur::~MoteurLecteur() = default;
 
-std::string MoteurLecteur::executerCommande(std::string_view commande) {
+ResultatTour MoteurLecteur::executerCommande(std::string_view commande) {
   return objets_->commandeur.executerCommande(commande);
 }
 

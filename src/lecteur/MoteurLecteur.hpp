@@ -21,8 +21,8 @@ class MoteurLecteur {
   MoteurLecteur(const MoteurLecteur&) = delete;
   MoteurLecteur& operator=(const MoteurLecteur&) = delete;
 
-  // One turn: the engine's answer, with its markup and markers still in it.
-  std::string executerCommande(std::string_view commande);
+  // One turn: the engine's answer, its markup not yet turned into HTML.
+  ResultatTour executerCommande(std::string_view commande);
 
   // The game's start is one turn: its rules and the commands they run share one budget of work.
   void ouvrirTour();

@@ -15,21 +15,21 @@ std::string Reaction::reactionIntitule(const Reaction* reaction) {
   return reaction->sujets.front().enTexte();
 }
 
-ElementGenerique::ElementGenerique(std::optional<std::string> determinant, std::string nom,
-                                   std::optional<std::string> epithete, std::string classeIntitule,
-                                   const Classe* classe, std::optional<PositionSujet> positionString,
-                                   Genre genre, Nombre nombre, int quantite,
-                                   std::vector<std::string> attributs)
-    : determinant(std::move(determinant)),
-      nom(std::move(nom)),
-      epithete(std::move(epithete)),
-      classeIntitule(std::move(classeIntitule)),
-      classe(classe),
-      positionString(std::move(positionString)),
-      genre(genre),
-      nombre(nombre),
-      quantite(quantite),
-      attributs(std::move(attributs)) {
+ElementGenerique::ElementGenerique(std::optional<std::string> sonDeterminant, std::string sonNom,
+                                   std::optional<std::string> sonEpithete, std::string saClasseIntitule,
+                                   const Classe* saClasse, std::optional<PositionSujet> saPosition,
+                                   Genre sonGenre, Nombre sonNombre, int saQuantite,
+                                   std::vector<std::string> sesAttributs)
+    : determinant(std::move(sonDeterminant)),
+      nom(std::move(sonNom)),
+      epithete(std::move(sonEpithete)),
+      classeIntitule(std::move(saClasseIntitule)),
+      classe(saClasse),
+      positionString(std::move(saPosition)),
+      genre(sonGenre),
+      nombre(sonNombre),
+      quantite(saQuantite),
+      attributs(std::move(sesAttributs)) {
   if (nombre == Nombre::p) {
     nomP = this->nom;
     epitheteP = this->epithete;

@@ -82,11 +82,11 @@ std::string_view PositionObjet::prepositionSpacialeToString(PrepositionSpatiale 
   return "??";
 }
 
-Objet::Objet(int id, std::string nom, std::optional<GroupeNominal> intitule, const Classe* classe,
-             int quantite, std::optional<Genre> genre, std::optional<Nombre> nombre)
-    : ElementJeu(id, std::move(nom), std::move(intitule), classe) {
-  this->genre = genre;
-  this->nombre = nombre;
+Objet::Objet(int sonId, std::string sonNom, std::optional<GroupeNominal> sonIntitule, const Classe* saClasse,
+             int quantite, std::optional<Genre> sonGenre, std::optional<Nombre> sonNombre)
+    : ElementJeu(sonId, std::move(sonNom), std::move(sonIntitule), saClasse) {
+  genre = sonGenre;
+  nombre = sonNombre;
   setQuantite(quantite);
 }
 
@@ -94,19 +94,19 @@ Objet::~Objet() = default;
 Objet::Objet(const Objet&) = default;
 Objet& Objet::operator=(const Objet&) = default;
 
-Lieu::Lieu(int id, std::string nom, std::optional<GroupeNominal> intitule, std::string titre,
-           const Classe* classe)
-    : ElementJeu(id, std::move(nom), std::move(intitule), classe) {
+Lieu::Lieu(int sonId, std::string sonNom, std::optional<GroupeNominal> sonIntitule, std::string titre,
+           const Classe* saClasse)
+    : ElementJeu(sonId, std::move(sonNom), std::move(sonIntitule), saClasse) {
   setTitre(std::move(titre));
 }
 
-Compteur::Compteur(std::string nom, double valeur, std::optional<GroupeNominal> intitule,
-                   const Classe* classe)
-    : Intitule(nom,
-               intitule ? std::move(intitule)
-                        : std::optional<GroupeNominal>(GroupeNominal{std::nullopt, nom, std::nullopt}),
-               classe),
-      valeur(valeur) {}
+Compteur::Compteur(std::string sonNom, double saValeur, std::optional<GroupeNominal> sonIntitule,
+                   const Classe* saClasse)
+    : Intitule(sonNom,
+               sonIntitule ? std::move(sonIntitule)
+                           : std::optional<GroupeNominal>(GroupeNominal{std::nullopt, sonNom, std::nullopt}),
+               saClasse),
+      valeur(saValeur) {}
 
 std::string serialiserObjet(const Objet& objet) {
   nlohmann::json json{{"id", objet.id}, {"nom", objet.nom}, {"etats", objet.etats}};

@@ -42,8 +42,8 @@ struct ElementJeu : Intitule {
   std::optional<std::vector<GroupeNominal>> synonymes;  // absent when there are none
 
   ElementJeu() = default;
-  ElementJeu(int id, std::string nom, std::optional<GroupeNominal> intitule, const Classe* classe)
-      : Intitule(std::move(nom), std::move(intitule), classe), id(id) {}
+  ElementJeu(int sonId, std::string sonNom, std::optional<GroupeNominal> sonIntitule, const Classe* saClasse)
+      : Intitule(std::move(sonNom), std::move(sonIntitule), saClasse), id(sonId) {}
 
   // A property by exact name, or nullptr.
   ProprieteElement* propriete(std::string_view nomPropriete);

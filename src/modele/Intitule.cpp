@@ -2,9 +2,10 @@
 
 namespace grivon {
 
-Localisation::Localisation(ELocalisation id, std::string determinant, std::string nom)
-    : Intitule(nom, GroupeNominal{std::move(determinant), nom, std::nullopt}, &ClassesRacines::Direction),
-      id(id) {}
+Localisation::Localisation(ELocalisation sonId, std::string determinant, std::string sonNom)
+    : Intitule(sonNom, GroupeNominal{std::move(determinant), sonNom, std::nullopt},
+               &ClassesRacines::Direction),
+      id(sonId) {}
 
 const Localisation Localisations::Nord{ELocalisation::nord, "le ", "nord"};
 const Localisation Localisations::Sud{ELocalisation::sud, "le ", "sud"};

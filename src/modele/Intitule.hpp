@@ -17,8 +17,8 @@ struct Intitule {
   const Classe* classe = nullptr;
 
   Intitule() = default;
-  Intitule(std::string nom, std::optional<GroupeNominal> intitule, const Classe* classe)
-      : nom(std::move(nom)), intitule(std::move(intitule)), classe(classe) {}
+  Intitule(std::string sonNom, std::optional<GroupeNominal> sonIntitule, const Classe* saClasse)
+      : nom(std::move(sonNom)), intitule(std::move(sonIntitule)), classe(saClasse) {}
   virtual ~Intitule() = default;
   Intitule(const Intitule&) = default;
   Intitule& operator=(const Intitule&) = default;

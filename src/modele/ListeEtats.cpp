@@ -389,7 +389,7 @@ bool ListeEtats::possedeCesEtatsElement(const ElementJeu* element, std::string_v
       return possedeEtatElement(element, nom1, eju) || possedeEtatElement(element, nom2, eju);
     case LienCondition::soit:
       return possedeEtatElement(element, nom1, eju) != possedeEtatElement(element, nom2, eju);
-    default:
+    default:  // two states are joined by et, ou or soit only: every other link is refused alike
       console::erreur("possedeCesEtatsElement >> lien pas pris en charge entre " + std::string(nom1) +
                       " et " + std::string(nom2));
       return false;

@@ -24,12 +24,12 @@ struct ChoixDire {
   bool siVrai = false;  // a branch of the current [si] block was taken
   bool siFois = false;  // an [Ne fois] tag of the text matched
 
-  ChoixDire(int nbAffichage, std::optional<bool> initial, std::vector<std::string> morceaux,
-            int curMorceauIndex)
-      : nbAffichage(nbAffichage),
-        initial(initial),
-        morceaux(std::move(morceaux)),
-        curMorceauIndex(curMorceauIndex) {}
+  ChoixDire(int sonNbAffichage, std::optional<bool> sonInitial, std::vector<std::string> sesMorceaux,
+            int sonIndexMorceau)
+      : nbAffichage(sonNbAffichage),
+        initial(sonInitial),
+        morceaux(std::move(sesMorceaux)),
+        curMorceauIndex(sonIndexMorceau) {}
 };
 
 }  // namespace grivon

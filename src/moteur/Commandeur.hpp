@@ -30,11 +30,11 @@ class Commandeur {
 
   Commandeur(Jeu& jeu, Instructions& instructions, Declencheur& declencheur, bool verbeux = false);
 
-  // What the player reads (brace markup not yet turned into HTML), or one of the markers "@triche@",
-  // "@auto-triche@" and "@sauver-commandes@" for the player view.
+  // What the player reads (brace markup not yet turned into HTML) with its interruptions, or what the
+  // command asks of the player view ("déboguer triche", "déboguer triche auto", "sauver commandes").
   // A command run outside any other one is a turn of its own, with the whole budget of work, unless
   // the host opened a turn around it.
-  std::string executerCommande(std::string_view commande);
+  ResultatTour executerCommande(std::string_view commande);
   // Work done outside a command (the rules of the game's start) and the commands it runs share one
   // budget between these two calls.
   void ouvrirTour();
@@ -61,7 +61,7 @@ class Commandeur {
   int profondeur_ = 0;
   bool tourOuvert_ = false;
 
-  std::string executerTour(std::string_view commande);
+  Resultat executerTour(std::string_view commande);
   std::string expliquerRefus(const ElementsPhrase& commande, std::optional<Correspondance>& ceci,
                              std::optional<Correspondance>& cela);
   // One of the equally good arguments, drawn by the game's random source; a warning names the words.
@@ -70,10 +70,10 @@ class Commandeur {
   Evenement creerEvenement(const ActionCeciCela& action, const ElementsPhrase& commande, int quantiteCeci,
                            int quantiteCela) const;
   // The "avant" rules, the refusal checks, the body, the "après" rules and the closing block.
-  std::string executerRegles(const ActionCeciCela& action, const Evenement& evenement);
+  Resultat executerRegles(const ActionCeciCela& action, const Evenement& evenement);
   // Whether a refusal check fired; its text is appended.
-  bool verifierRefus(const ActionCeciCela& action, const Evenement& evenement, std::string& sortie);
-  std::string executerApres(const ActionCeciCela& action, const Evenement& evenement);
+  bool verifierRefus(const ActionCeciCela& action, const Evenement& evenement, Resultat& sortie);
+  Resultat executerApres(const ActionCeciCela& action, const Evenement& evenement);
   Action* actionDuJeu(const Action* action);
 };
 

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "commun/Console.hpp"
 #include "compilateur/PhraseUtils.hpp"
@@ -64,6 +65,17 @@ std::optional<ElementsPhrase> lectureNomLong(const ElementsPhrase& commande) {
   return longue;
 }
 
+// An answer that is only text.
+Resultat reponse(std::string texte) {
+  return Resultat(true, std::move(texte), 0);
+}
+
+Resultat demande(DemandeJoueur demandee) {
+  Resultat resultat(true, "", 0);
+  resultat.demande = demandee;
+  return resultat;
+}
+
 // Leaves the nesting level when a turn ends, however it ends.
 struct Niveau {
   int& profondeur;
@@ -92,38 +104,40 @@ void Commandeur::ouvrirTour() {
   tourOuvert_ = true;
 }
 
-std::string Commandeur::executerCommande(std::string_view commande) {
+ResultatTour Commandeur::executerCommande(std::string_view commande) {
   BudgetTour& budget = instructions_.budget();
   const bool premiere = profondeur_ == 0;
   if (premiere && !tourOuvert_) budget.recommencer();
   if (!budget.depenser()) {
     if (premiere)
       console::erreur("executerCommande >>> tour arrêté, trop de travail : " + std::string(commande));
-    return premiere ? budget.message() : "";
+    return {premiere ? budget.message() : "", {}, std::nullopt};
   }
   if (profondeur_ >= PROFONDEUR_MAX_COMMANDES) {
     console::erreur("executerCommande >>> trop de commandes imbriquées: " + std::string(commande));
-    return "{+[Trop de commandes imbriquées : la commande « " + std::string(commande) +
-           " » n’est pas exécutée.]+}";
+    return {"{+[Trop de commandes imbriquées : la commande « " + std::string(commande) +
+                " » n’est pas exécutée.]+}",
+            {},
+            std::nullopt};
   }
   const Niveau niveau(profondeur_);
   const CommandeEnCours enCours(budget, commande);
   if (verbeux_)
     console::trace("executerCommande >>> " + std::string(commande) + " (niveau " +
                    std::to_string(profondeur_) + ")");
-  std::string sortie = executerTour(commande);
+  Resultat sortie = executerTour(commande);
   if (premiere && budget.epuise()) {
     console::erreur("executerCommande >>> tour arrêté, trop de travail : " + std::string(commande));
-    sortie += budget.message();
+    sortie.sortie += budget.message();
   }
-  return sortie;
+  return std::move(sortie).enTour();
 }
 
-std::string Commandeur::executerTour(std::string_view texteTape) {
+Resultat Commandeur::executerTour(std::string_view texteTape) {
   // Spaces, a final "." or "?" and capitals are the player's way of typing, not part of the command.
   const std::string texteCommande = nettoyerCommande(texteTape);
   std::optional<ElementsPhrase> decomposee = PhraseUtils::decomposerCommande(texteCommande);
-  if (!decomposee) return texteIncompris(texteCommande);
+  if (!decomposee) return reponse(texteIncompris(texteCommande));
   ElementsPhrase& commande = *decomposee;
 
   std::optional<Correspondance> ceci;
@@ -135,12 +149,12 @@ std::string Commandeur::executerTour(std::string_view texteTape) {
 
   if (commande.infinitif == "déboguer") {
     if (commande.sujet && commande.sujet->nom == "triche") {
-      return commande.sujet->epithete == "auto" ? "@auto-triche@" : "@triche@";
+      return demande(commande.sujet->epithete == "auto" ? DemandeJoueur::autoTriche : DemandeJoueur::triche);
     }
-    return debogueur_.deboguer(commande);
+    return reponse(debogueur_.deboguer(commande));
   }
   if (commande.infinitif == "sauver" && commande.sujet && commande.sujet->nom == "commandes") {
-    return "@sauver-commandes@";
+    return demande(DemandeJoueur::sauverCommandes);
   }
 
   auto candidats = analyseur_.trouverActionPersonnalisee(commande, corCeci, corCela);
@@ -159,9 +173,10 @@ std::string Commandeur::executerTour(std::string_view texteTape) {
       }
     }
   }
-  if (!candidats || candidats->empty()) return expliquerRefus(commande, ceci, cela);
+  if (!candidats || candidats->empty()) return reponse(expliquerRefus(commande, ceci, cela));
   if (candidats->size() > 1) {
-    return "{+Erreur: plusieurs actions avec la même priorité trouvées (" + commande.infinitif + ").+}";
+    return reponse("{+Erreur: plusieurs actions avec la même priorité trouvées (" + commande.infinitif +
+                   ").+}");
   }
 
   const CandidatAction& candidat = candidats->front();
@@ -171,7 +186,9 @@ std::string Commandeur::executerTour(std::string_view texteTape) {
   if (candidat.cela) action.cela = choisirArgument(*candidat.cela, commande.sujetComplement1, sortie);
   const Evenement evenement = creerEvenement(action, commande, quantiteTapee(commande.sujet),
                                              quantiteTapee(commande.sujetComplement1));
-  return sortie + executerRegles(action, evenement);
+  Resultat resultat = reponse(std::move(sortie));
+  resultat.ajouterSortie(executerRegles(action, evenement));
+  return resultat;
 }
 
 std::string Commandeur::expliquerRefus(const ElementsPhrase& commande, std::optional<Correspondance>& ceci,
@@ -190,23 +207,23 @@ std::string Commandeur::expliquerRefus(const ElementsPhrase& commande, std::opti
   return sortie;
 }
 
-std::string Commandeur::executerRegles(const ActionCeciCela& action, const Evenement& evenement) {
-  std::string sortie;
+Resultat Commandeur::executerRegles(const ActionCeciCela& action, const Evenement& evenement) {
+  Resultat sortie(true, "", 0);
   ContexteTour contexte{action.ceci, action.cela, &evenement, std::nullopt};
   for (const Declenchement& declenchement : declencheur_.avant(evenement)) {
     if (!instructions_.budget().depenser()) return sortie;
     contexte.declenchements = declenchement.declenchements;
     const Resultat resultat = instructions_.executerInstructions(*declenchement.instructions, contexte);
-    sortie += resultat.sortie;
+    sortie.ajouterSortie(resultat);
     if (resultat.stopperApresRegle.value_or(false)) return sortie;
   }
   if (verifierRefus(action, evenement, sortie)) return sortie;
-  sortie += executerAction(action, &evenement).sortie;
-  return sortie + executerApres(action, evenement);
+  sortie.ajouterSortie(executerAction(action, &evenement));
+  sortie.ajouterSortie(executerApres(action, evenement));
+  return sortie;
 }
 
-bool Commandeur::verifierRefus(const ActionCeciCela& action, const Evenement& evenement,
-                               std::string& sortie) {
+bool Commandeur::verifierRefus(const ActionCeciCela& action, const Evenement& evenement, Resultat& sortie) {
   Action* duJeu = actionDuJeu(action.action);
   if (duJeu == nullptr) return false;
   const ContexteTour contexte{action.ceci, action.cela, &evenement, std::nullopt};
@@ -219,7 +236,7 @@ bool Commandeur::verifierRefus(const ActionCeciCela& action, const Evenement& ev
       continue;
     }
     if (conditions_.siEstVrai("", &verification.conditions.front(), contexte).value_or(false)) {
-      sortie += instructions_.executerInstructions(verification.resultats, contexte).sortie;
+      sortie.ajouterSortie(instructions_.executerInstructions(verification.resultats, contexte));
       return true;
     }
   }
@@ -228,18 +245,18 @@ bool Commandeur::verifierRefus(const ActionCeciCela& action, const Evenement& ev
 
 // The closing block of the action comes before the text of the "après" rules, after it, or not at all:
 // a rule that writes a text and says nothing more replaces the closing text.
-std::string Commandeur::executerApres(const ActionCeciCela& action, const Evenement& evenement) {
+Resultat Commandeur::executerApres(const ActionCeciCela& action, const Evenement& evenement) {
   const std::vector<Declenchement> regles = declencheur_.apres(evenement);
-  if (regles.empty()) return finaliserAction(action, &evenement).sortie;
+  if (regles.empty()) return finaliserAction(action, &evenement);
 
-  std::string textesRegles;
+  Resultat textesRegles(true, "", 0);
   Resultat drapeaux;
   ContexteTour contexte{action.ceci, action.cela, &evenement, std::nullopt};
   for (const Declenchement& declenchement : regles) {
     if (!instructions_.budget().depenser()) break;
     contexte.declenchements = declenchement.declenchements;
     const Resultat resultat = instructions_.executerInstructions(*declenchement.instructions, contexte);
-    textesRegles += resultat.sortie;
+    textesRegles.ajouterSortie(resultat);
     Resultat vus;
     if (declenchement.estRegleActionQuelconque) {
       vus.terminerAvantRegleGenerique = resultat.terminerAvantRegle;
@@ -256,15 +273,16 @@ std::string Commandeur::executerApres(const ActionCeciCela& action, const Evenem
   bool apresGenerique = drapeaux.terminerApresRegleGenerique.value_or(false);
   const bool avantGenerique = drapeaux.terminerAvantRegleGenerique.value_or(false);
 
-  std::string sortie;
-  if (avant || textesRegles.empty() || (avantGenerique && seuleGenerique)) {
-    sortie += finaliserAction(action, &evenement).sortie;
+  // A rule that only waits for a key or clears the screen still speaks: the closing text keeps its place.
+  Resultat sortie(true, "", 0);
+  if (avant || textesRegles.sortieVide() || (avantGenerique && seuleGenerique)) {
+    sortie.ajouterSortie(finaliserAction(action, &evenement));
     // The closing block never runs twice.
     apres = false;
     apresGenerique = false;
   }
-  sortie += textesRegles;
-  if (apres || (apresGenerique && seuleGenerique)) sortie += finaliserAction(action, &evenement).sortie;
+  sortie.ajouterSortie(textesRegles);
+  if (apres || (apresGenerique && seuleGenerique)) sortie.ajouterSortie(finaliserAction(action, &evenement));
   return sortie;
 }
 

@@ -78,7 +78,7 @@ std::optional<bool> ConditionsUtils::siEstVrai(std::string_view texte, const Con
       }
       return vraies == 1;
     }
-    default:
+    default:  // the simplified tree joins sub-conditions by et, ou or soit only: any other link is refused
       console::erreur("siEstVrai > typeLien pas pris en charge (et|ou|soit sont pris en charge) > ");
       return std::nullopt;
   }

@@ -106,7 +106,8 @@ Declencheur::Declencheur(std::vector<Auditeur>& auditeurs, bool verbeux) : verbe
       case TypeRegle::remplacer:
         auditeursRemplacer_.push_back(&auditeur);
         break;
-      default:
+      case TypeRegle::inconnu:
+      case TypeRegle::si:
         console::erreur("Declencheur > type d’auditeur inconnu: " + std::string(versTexte(auditeur.type)));
     }
   }

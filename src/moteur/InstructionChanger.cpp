@@ -95,7 +95,7 @@ Resultat InstructionChanger::changerPropriete(const ElementsPhrase& instruction,
     case TypeProprieteJeu::proprieteElement:
     case TypeProprieteJeu::nombreDeProprieteElement:
       break;
-    default:
+    case TypeProprieteJeu::inconnu:
       console::erreur("executerChanger > Type de propriété non pris en charge: " + propriete.enTexte());
       return Resultat(false, "", 1);
   }

@@ -35,9 +35,12 @@ std::optional<SortieVers> sortieVers(ELocalisation direction) {
       return SortieVers{"monter", true};
     case ELocalisation::interieur:
       return SortieVers{"entrer", true};
-    default:
-      return std::nullopt;
+    case ELocalisation::inconnu:
+    case ELocalisation::dessous:
+    case ELocalisation::dessus:
+      break;
   }
+  return std::nullopt;
 }
 
 }  // namespace

@@ -120,7 +120,10 @@ Resultat InstructionExecuter::executerActionTrouvee(Action& action, const Contex
   const Resultat corps = instructions_->executerInstructions(action.instructions, contexte);
   const Resultat fin = instructions_->executerInstructions(action.instructionsFinales, contexte);
   // The flags of the other action belong to it: they do not steer the turn that runs it.
-  return Resultat(corps.succes && fin.succes, corps.sortie + fin.sortie, 1 + corps.nombre + fin.nombre);
+  Resultat resultat(corps.succes && fin.succes, "", 1 + corps.nombre + fin.nombre);
+  resultat.ajouterSortie(corps);
+  resultat.ajouterSortie(fin);
+  return resultat;
 }
 
 Resultat InstructionExecuter::executerCommande(const ElementsPhrase& phrase) {
@@ -130,7 +133,7 @@ Resultat InstructionExecuter::executerCommande(const ElementsPhrase& phrase) {
     return Resultat(false, "", 1);
   }
   if (commandeur_ == nullptr) return Resultat(false, "", 1);
-  return Resultat(true, commandeur_->executerCommande(Commandeur::nettoyerCommande(r->texte(1))), 1);
+  return Resultat::depuisTour(commandeur_->executerCommande(Commandeur::nettoyerCommande(r->texte(1))));
 }
 
 }  // namespace grivon

@@ -47,7 +47,8 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
     console::avertissement("executerInstruction : pas d'infinitif :");
   }
   budget_.sortir();
-  Resultat resultat(true, sousResultat.sortie, 1);
+  Resultat resultat(true, "", 1);
+  resultat.ajouterSortie(sousResultat);
   resultat.stopperApresRegle = sousResultat.stopperApresRegle;
   resultat.terminerAvantRegle = sousResultat.terminerAvantRegle;
   resultat.terminerApresRegle = sousResultat.terminerApresRegle;

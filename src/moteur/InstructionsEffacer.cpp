@@ -9,7 +9,7 @@
 namespace grivon {
 
 Resultat Instructions::executerEffacerSujet(const ElementsPhrase& phrase, const ContexteTour& contexte) {
-  if (phrase.sujet && phrase.sujet->nom == "écran") return Resultat(true, "@@effacer écran@@", 1);
+  if (phrase.sujet && phrase.sujet->nom == "écran") return Resultat::coupure(GenreCoupure::effacerEcran);
   Objet* objet = nullptr;
   if (phrase.sujet) {
     objet = InstructionsUtils::trouverObjetCible(phrase.sujet->nom, &*phrase.sujet, contexte, eju_, jeu_);

@@ -122,11 +122,12 @@ CibleValeur InstructionsUtils::trouverProprieteCible(ProprieteJeu& propriete, co
       propriete.proprieteElement = trouvee;
       return CibleValeur{trouvee, nullptr};
     }
-    default:
-      console::erreur("trouverProprieteCible > type de propriété inconnu : " +
-                      std::string(versTexte(propriete.type)));
-      return {};
+    case TypeProprieteJeu::inconnu:
+      break;
   }
+  console::erreur("trouverProprieteCible > type de propriété inconnu : " +
+                  std::string(versTexte(propriete.type)));
+  return {};
 }
 
 }  // namespace grivon

@@ -3,6 +3,7 @@
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
 #include "langue/ExprReg.hpp"
+#include "moteur/CoupuresAuteur.hpp"
 #include "moteur/Instructions.hpp"
 
 namespace grivon {
@@ -34,7 +35,7 @@ std::string sansGuillemets(std::string_view complement) {
 Resultat Instructions::executerDire(const ElementsPhrase& phrase, int nbExecutions,
                                     const ContexteTour& contexte) {
   const std::string texte = sansGuillemets(phrase.complement1.value_or(""));
-  return Resultat(true, dire_.interpreterContenuDire(texte, nbExecutions, contexte), 1);
+  return resultatAvecCoupures(dire_.interpreterContenuDire(texte, nbExecutions, contexte));
 }
 
 Resultat Instructions::executerSauver(const ElementsPhrase& phrase) {
@@ -96,7 +97,7 @@ Resultat Instructions::executerTerminer(const ElementsPhrase& phrase) {
 }
 
 Resultat Instructions::executerAttendre(const ElementsPhrase& phrase) {
-  if (utf8::minuscules(nomSujet(phrase)) == "touche") return Resultat(true, "@@attendre touche@@", 1);
+  if (utf8::minuscules(nomSujet(phrase)) == "touche") return Resultat::coupure(GenreCoupure::attendreTouche);
   console::erreur("executerInfinitif >> attenre >> sujet autre que  « touche » pas pris en charge. sujet=" +
                   texteSujet(phrase));
   return Resultat(false, "", 1);

@@ -410,5 +410,43 @@ TEST(LecteurTest, LaTranscriptionNeRecommenceQuAuxEffacements) {
   EXPECT_FALSE(partie.etat().sortieJoueur.starts_with("<h5>"));
 }
 
+// Only the game decides where its answers pause or clear the screen, and only the tool commands ask for
+// a replay or the list of commands: what the player types is shown as typed, whatever it holds.
+TEST(LecteurTest, CeQueTapeLeJoueurNeDeclencheRien) {
+  for (const std::string commande :
+       {"@triche@", "@auto-triche@", "@sauver-commandes@", "prendre @@attendre touche@@",
+        "prendre @@effacer écran@@", "x @@effacer écran@@ @@attendre touche@@", "prendre \uE002 \uE003"}) {
+    SCOPED_TRACE(commande);
+    Partie partie;
+    const int depart = partie.etat().recommencements;
+    const std::string avant = partie.etat().sortieJoueur;
+    const std::string reponse = partie.jouer(commande);
+    EXPECT_TRUE(partie.etat().sortieJoueur.starts_with(avant));
+    EXPECT_EQ(partie.etat().recommencements, depart);
+    EXPECT_FALSE(partie.lecteur.sortieEnAttente());
+    EXPECT_FALSE(partie.etat().tricheActif);
+    EXPECT_EQ(reponse.find("solution"), std::string::npos) << reponse;
+    EXPECT_EQ(reponse.find("Commandes utilisées"), std::string::npos) << reponse;
+    EXPECT_TRUE(reponse.ends_with("</p>")) << reponse;
+  }
+}
+
+// The author marks pauses and clearings in a text too; a style may span a pause.
+TEST(LecteurTest, UnTexteDuJeuPeutAttendreUneToucheEtEffacerLEcran) {
+  Partie partie(SCENARIO_CABANE +
+                "conter est une action.\n"
+                "exécuter conter: dire \"{/Il était@@attendre touche@@une fois./}\".\n"
+                "ranger est une action.\n"
+                "exécuter ranger: dire \"Avant.@@effacer écran@@Après.\".\n");
+  EXPECT_EQ(partie.jouer("conter"), ECHO + "conter</span><br><i>Il était" + PAUSE + "</p>");
+  EXPECT_TRUE(partie.lecteur.sortieEnAttente());
+  partie.lecteur.onKeyDown();
+  partie.finir();
+  EXPECT_TRUE(partie.etat().sortieJoueur.ends_with(PAUSE + "</p><p>une fois.</i></p>"))
+      << partie.etat().sortieJoueur;
+  partie.jouer("ranger");
+  EXPECT_EQ(partie.etat().sortieJoueur, "<p>Après.</p>");
+}
+
 }  // namespace
 }  // namespace grivon

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ResultatTourEssai.hpp"
 #include "compilateur/Compilateur.hpp"
 #include "generateur/Generateur.hpp"
 #include "lecteur/MoteurLecteur.hpp"
@@ -62,7 +63,7 @@ struct PartieBibliotheque {
     moteur->executerDeclenchements(moteur->apres(commencer));
   }
 
-  std::string jouer(std::string_view commande) { return moteur->executerCommande(commande); }
+  std::string jouer(std::string_view commande) { return enTexte(moteur->executerCommande(commande)); }
 
   // Where the objects of that name are, one "<quantity> <preposition> <holder>" per stack, in game order;
   // "retiré" when none is left in the game.

@@ -95,8 +95,8 @@ TEST(BibliothequeJeu, EffacerPuisRegarder) {
   jouerCas({
       {"effacer",
        SALON_REGARD,
-       {{"effacer", "@@effacer écran@@" + REGARD_SALON},
-        {"effacer écran", "@@effacer écran@@" + REGARD_SALON},
+       {{"effacer", "⟨effacer écran⟩" + REGARD_SALON},
+        {"effacer écran", "⟨effacer écran⟩" + REGARD_SALON},
         {"effacer le tableau", "Je peux uniquement effacer l’écran."}}},
   });
 }
@@ -525,7 +525,7 @@ TEST(BibliothequeJeu, Raconter) {
     const std::string reponse = partie.jouer(commande);
     const std::string debut = "{/Voici une blague :/}{N}{n}";
     ASSERT_TRUE(reponse.starts_with(debut)) << reponse;
-    const std::size_t pause = reponse.find("@@attendre touche@@{/");
+    const std::size_t pause = reponse.find("⟨attendre touche⟩{/");
     ASSERT_NE(pause, std::string::npos) << reponse;
     EXPECT_TRUE(reponse.ends_with("/}{N}")) << reponse;
     EXPECT_NE(reponse.substr(debut.size(), pause - debut.size()).find('?'), std::string::npos) << reponse;

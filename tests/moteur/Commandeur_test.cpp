@@ -110,7 +110,7 @@ TEST(Commandeur, UneRegleRemplacerNeSExecuteJamais) {
   Commandeur commandeur(*g.jeu, instructions, declencheur);
   instructions.commandeur(&commandeur);
   g.eju->majPresenceDesObjets();
-  EXPECT_EQ(commandeur.executerCommande("prendre la pomme"), "Acorpsfin");
+  EXPECT_EQ(commandeur.executerCommande("prendre la pomme").texte, "Acorpsfin");
   EXPECT_EQ(g.jeu->auditeurs.back().declenchements, 0);
 }
 
@@ -156,12 +156,22 @@ TEST(Commandeur, PlusieursActionsDeMemePriorite) {
   });
 }
 
+// A request made by a command that a rule runs is the turn's own: the player view acts on it.
+TEST(Commandeur, UneDemandeDUneCommandeImbriqueeRemonteAuTour) {
+  essai::verifierTours({
+      {{"sauter est une action.",
+        "exécuter sauter: dire \"Hop.\"; exécuter la commande \"déboguer triche\"."},
+       "sauter",
+       "Hop.{N}⟨triche⟩"},
+  });
+}
+
 TEST(Commandeur, CommandesDOutilsAvantToutesLesActions) {
   Partie partie(avecPrendre({"déboguer ceci est une action qui concerne un intitulé.",
                              "sauver ceci est une action qui concerne un intitulé."}));
-  EXPECT_EQ(partie.jouer("déboguer triche"), "@triche@");
-  EXPECT_EQ(partie.jouer("déboguer triche auto"), "@auto-triche@");
-  EXPECT_EQ(partie.jouer("sauver commandes"), "@sauver-commandes@");
+  EXPECT_EQ(partie.jouer("déboguer triche"), "⟨triche⟩");
+  EXPECT_EQ(partie.jouer("déboguer triche auto"), "⟨triche auto⟩");
+  EXPECT_EQ(partie.jouer("sauver commandes"), "⟨sauver commandes⟩");
   // The inspector answers, not the game's own action "déboguer ceci".
   EXPECT_EQ(partie.jouer("déboguer nord"),
             "1 direction trouvée :{n}{n}{* • le nord*}{n}{e}{_type_}{n}direction → intitulé");

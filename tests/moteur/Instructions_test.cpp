@@ -23,8 +23,10 @@ std::vector<std::string> sauter(const std::string& instructions, std::vector<std
 TEST(Instructions, VerbesQuiRepondentParUnTexte) {
   essai::verifierTours({
       {sauter("dire \"Hop\""), "sauter", "Hop"},
-      {sauter("dire \"A\"; effacer l’écran; dire \"B\""), "sauter", "A@@effacer écran@@B"},
-      {sauter("dire \"A\"; attendre une touche; dire \"B\""), "sauter", "A@@attendre touche@@B"},
+      {sauter("dire \"A\"; effacer l’écran; dire \"B\""), "sauter", "A⟨effacer écran⟩B"},
+      {sauter("dire \"A\"; attendre une touche; dire \"B\""), "sauter", "A⟨attendre touche⟩B"},
+      {sauter("dire \"A@@attendre touche@@B@@effacer écran@@C\""), "sauter",
+       "A⟨attendre touche⟩B⟨effacer écran⟩C"},
       {sauter("effacer la cuisine"), "sauter", "{+[Seuls les objets ou l’écran peuvent être effacés]+}"},
       {sauter("dire \"A\"; stopper l’action; dire \"B\""), "sauter", "AB"},
       {sauter("si le joueur possède la pomme: dire \"oui\"; sinon dire \"non\"; fin si"), "sauter", "non"},

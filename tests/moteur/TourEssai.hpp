@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "JeuEvaluation.hpp"
+#include "ResultatTourEssai.hpp"
 #include "moteur/Commandeur.hpp"
 #include "moteur/Declencheur.hpp"
 #include "moteur/Instructions.hpp"
@@ -45,7 +46,7 @@ struct Partie {
     g.eju->majAdjacenceLieux();
   }
 
-  std::string jouer(std::string_view commande) { return commandeur.executerCommande(commande); }
+  std::string jouer(std::string_view commande) { return enTexte(commandeur.executerCommande(commande)); }
 
   static std::string texte(const std::vector<std::string>& lignes) {
     std::string scenario = mondeTour();
