@@ -77,7 +77,7 @@ Action* decrireAction(const ResultatRegex& r, const Phrase& phrase, ContexteAnal
   if (!action) {
     std::string parties;
     for (std::size_t i = 0; i < phrase.phrase.size(); ++i) parties += (i ? "," : "") + phrase.phrase[i];
-    AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, "action pas trouvée : " + parties);
+    AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::actionIntrouvable, {parties});
     return nullptr;
   }
   std::string corps = utf8::rogner(corpsPhrase(r.groupes[5], phrase));
@@ -132,13 +132,13 @@ std::vector<Verification> AnalyseurAction::testerRefuser(std::string_view refuse
   for (const std::string_view morceau : texte::decouper(refuser, ";")) {
     const auto r = ExprReg::catalogue().rRefuser.executer(utf8::rogner(morceau));
     if (!r) {
-      AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, "refuser : " + std::string(morceau));
+      AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::refusIncompris, {morceau});
       continue;
     }
     const std::string texteCondition = r->texte(2);
     std::optional<ConditionMulti> condition = AnalyseurCondition::getConditionMulti(texteCondition);
     if (!condition || condition->nbErreurs > 0) {
-      AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, "condition : " + texteCondition);
+      AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::conditionIncomprise, {texteCondition});
     }
     Verification verification;
     // An unreadable condition leaves an empty entry, which the engine never finds true.
