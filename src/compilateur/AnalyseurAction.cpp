@@ -39,6 +39,7 @@ GroupeNominalScore cible(const ResultatRegex& r, std::size_t determinant, std::s
 // "prendre ceci est une action qui concerne un objet visible."
 Action* declarerAction(const ResultatRegex& r, int ligne, ContexteAnalyse& ctx) {
   Action action;
+  action.ligne = ctx.analyseBibliotheque ? 0 : ligne;  // the library's lines are no lines of the scenario
   action.infinitif = utf8::minuscules(r.texte(1));
   action.prepositionCeci = r.groupes[2];
   action.ceci = r.texte(3) == "ceci";
@@ -97,6 +98,7 @@ Action* decrireAction(const ResultatRegex& r, const Phrase& phrase, ContexteAnal
 // "Le joueur peut soulever le fauteuil: dire …" declares an action on that one element with its body.
 Action* declarerActionSimplifiee(const ResultatRegex& r, const Phrase& phrase, ContexteAnalyse& ctx) {
   Action action;
+  action.ligne = ctx.analyseBibliotheque ? 0 : phrase.ligne;
   action.infinitif = utf8::minuscules(r.texte(1));
   action.prepositionCeci = r.groupes[2];
   action.ceci = r.present(4);

@@ -201,7 +201,15 @@ class Decoupage {
  public:
   Decoupage(ContexteAnalyse& ctx, int ligne, const Regle* regle, const Reaction* reaction,
             const ElementGenerique* element)
-      : ctx_(ctx), ligne_(ligne), regle_(regle), reaction_(reaction), element_(element) {}
+      : ctx_(ctx),
+        ligne_(ligne),
+        // The base library's lines are no lines of the scenario: its instructions name none.
+        ligneInstructions_(ctx.analyseBibliotheque ? 0
+                           : ligne > 0             ? ligne
+                                                   : (regle ? regle->ligne : 0)),
+        regle_(regle),
+        reaction_(reaction),
+        element_(element) {}
 
   std::vector<Instruction> decouper(std::string_view consequencesBrutes) {
     const std::string marque = AnalyseurConsequences::marquerFinsDeBlocs(consequencesBrutes);
@@ -305,6 +313,7 @@ class Decoupage {
     if (!destination.liste) return;
     auto noeud = std::make_unique<Noeud>();
     noeud->instruction.instruction = std::move(elements);
+    noeud->instruction.ligne = ligneInstructions_;
     destination.liste->push_back(std::move(noeud));
   }
 
@@ -357,6 +366,7 @@ class Decoupage {
     if (destination.liste) {
       auto noeud = std::make_unique<Noeud>();
       noeud->instruction.condition = std::move(condition);
+      noeud->instruction.ligne = ligneInstructions_;
       siVerifiee = &noeud->siVerifiee;
       siPasVerifiee = &noeud->siPasVerifiee;
       destination.liste->push_back(std::move(noeud));
@@ -396,6 +406,7 @@ class Decoupage {
 
   ContexteAnalyse& ctx_;
   const int ligne_;
+  const int ligneInstructions_;  // what each instruction keeps: the body's line, or its rule's
   const Regle* const regle_;
   const Reaction* const reaction_;
   const ElementGenerique* const element_;

@@ -156,7 +156,8 @@ Json action(const Action& action) {
               {"instructionsBrutes", optionnel(action.instructionsBrutes)},
               {"instructions", instructionsVersJson(action.instructions)},
               {"instructionsFinalesBrutes", optionnel(action.instructionsFinalesBrutes)},
-              {"instructionsFinales", instructionsVersJson(action.instructionsFinales)}};
+              {"instructionsFinales", instructionsVersJson(action.instructionsFinales)},
+              {"ligne", action.ligne}};
 }
 
 }  // namespace
@@ -191,6 +192,7 @@ Json instructionsVersJson(const std::vector<Instruction>& instructions) {
            {"alors", instructionsVersJson(instruction.instructionsSiConditionVerifiee)},
            {"sinon", instructionsVersJson(instruction.instructionsSiConditionPasVerifiee)}});
     }
+    json.back()["ligne"] = instruction.ligne;
   }
   return json;
 }
@@ -254,7 +256,8 @@ std::vector<Membre> membres(const ResultatCompilation& resultat) {
                                  {"intitule", Regle::regleIntitule(&regle)},
                                  {"evenements", std::move(evenements)},
                                  {"consequencesBrutes", regle.consequencesBrutes},
-                                 {"instructions", instructionsVersJson(regle.instructions)}};
+                                 {"instructions", instructionsVersJson(regle.instructions)},
+                                 {"ligne", regle.ligne}};
                    }});
   liste.push_back({"actions", nullptr, resultat.actions.size(),
                    [&resultat](std::size_t i) { return action(resultat.actions[i]); }});
