@@ -242,7 +242,7 @@ class Banc {
                 << resultat.monde.lieux.size() << " lieux, " << resultat.monde.objets.size() << " objets, "
                 << resultat.actions.size() << " actions, " << resultat.regles.size() << " règles.\n";
       for (std::size_t i = 0; i < resultat.erreurs.size() && i < 10; ++i) {
-        std::cout << "  " << resultat.erreurs[i] << '\n';
+        std::cout << "  " << texteAvecLigne(resultat.erreurs[i]) << '\n';
       }
       if (!resultat.erreurs.empty()) statut = 1;
     }

@@ -72,12 +72,12 @@ int commandeAnalyser(std::span<const std::string_view> arguments, const char* ar
     ecrireResultatCompilationJson(std::cout, resultat);
     std::cout << '\n';
   } else {
-    for (const std::string& erreur : resultat.erreurs) {
-      std::cout << erreur << '\n';
+    for (const MessageCompilation& erreur : resultat.erreurs) {
+      std::cout << texteAvecLigne(erreur) << '\n';
     }
     // After the errors, which alone make the compilation fail.
-    for (const std::string& avertissement : resultat.avertissements) {
-      std::cout << avertissement << '\n';
+    for (const MessageCompilation& avertissement : resultat.avertissements) {
+      std::cout << texteAvecLigne(avertissement) << '\n';
     }
   }
   return resultat.erreurs.empty() ? 0 : 1;

@@ -259,7 +259,7 @@ int commandeJouer(std::span<const std::string_view> arguments, const char* argv0
       *scenario, options.verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
   // The same order of actions as in the workspace, so that a game plays alike in both.
   trierActions(resultat.actions);
-  for (const std::string& erreur : resultat.erreurs) std::cerr << erreur << '\n';
+  for (const MessageCompilation& erreur : resultat.erreurs) std::cerr << texteAvecLigne(erreur) << '\n';
   if (resultat.monde.lieux.empty()) {
     std::cerr << "grivon jouer : le scénario « " << options.scenario
               << " » ne déclare aucun lieu : rien à jouer.\n";

@@ -39,6 +39,7 @@ GroupeNominalScore cible(const ResultatRegex& r, std::size_t determinant, std::s
 // "prendre ceci est une action qui concerne un objet visible."
 Action* declarerAction(const ResultatRegex& r, int ligne, ContexteAnalyse& ctx) {
   Action action;
+  action.ligne = ctx.analyseBibliotheque ? 0 : ligne;  // the library's lines are no lines of the scenario
   action.infinitif = utf8::minuscules(r.texte(1));
   action.prepositionCeci = r.groupes[2];
   action.ceci = r.texte(3) == "ceci";
@@ -77,7 +78,7 @@ Action* decrireAction(const ResultatRegex& r, const Phrase& phrase, ContexteAnal
   if (!action) {
     std::string parties;
     for (std::size_t i = 0; i < phrase.phrase.size(); ++i) parties += (i ? "," : "") + phrase.phrase[i];
-    AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, "action pas trouvée : " + parties);
+    AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::actionIntrouvable, {parties});
     return nullptr;
   }
   std::string corps = utf8::rogner(corpsPhrase(r.groupes[5], phrase));
@@ -97,6 +98,7 @@ Action* decrireAction(const ResultatRegex& r, const Phrase& phrase, ContexteAnal
 // "Le joueur peut soulever le fauteuil: dire …" declares an action on that one element with its body.
 Action* declarerActionSimplifiee(const ResultatRegex& r, const Phrase& phrase, ContexteAnalyse& ctx) {
   Action action;
+  action.ligne = ctx.analyseBibliotheque ? 0 : phrase.ligne;
   action.infinitif = utf8::minuscules(r.texte(1));
   action.prepositionCeci = r.groupes[2];
   action.ceci = r.present(4);
@@ -132,13 +134,13 @@ std::vector<Verification> AnalyseurAction::testerRefuser(std::string_view refuse
   for (const std::string_view morceau : texte::decouper(refuser, ";")) {
     const auto r = ExprReg::catalogue().rRefuser.executer(utf8::rogner(morceau));
     if (!r) {
-      AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, "refuser : " + std::string(morceau));
+      AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::refusIncompris, {morceau});
       continue;
     }
     const std::string texteCondition = r->texte(2);
     std::optional<ConditionMulti> condition = AnalyseurCondition::getConditionMulti(texteCondition);
     if (!condition || condition->nbErreurs > 0) {
-      AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, "condition : " + texteCondition);
+      AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::conditionIncomprise, {texteCondition});
     }
     Verification verification;
     // An unreadable condition leaves an empty entry, which the engine never finds true.

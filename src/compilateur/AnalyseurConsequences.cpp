@@ -201,7 +201,15 @@ class Decoupage {
  public:
   Decoupage(ContexteAnalyse& ctx, int ligne, const Regle* regle, const Reaction* reaction,
             const ElementGenerique* element)
-      : ctx_(ctx), ligne_(ligne), regle_(regle), reaction_(reaction), element_(element) {}
+      : ctx_(ctx),
+        ligne_(ligne),
+        // The base library's lines are no lines of the scenario: its instructions name none.
+        ligneInstructions_(ctx.analyseBibliotheque ? 0
+                           : ligne > 0             ? ligne
+                                                   : (regle ? regle->ligne : 0)),
+        regle_(regle),
+        reaction_(reaction),
+        element_(element) {}
 
   std::vector<Instruction> decouper(std::string_view consequencesBrutes) {
     const std::string marque = AnalyseurConsequences::marquerFinsDeBlocs(consequencesBrutes);
@@ -213,13 +221,13 @@ class Decoupage {
       }
       if (abandonne_) break;
     }
-    if (!blocs_.empty() && !abandonne_) erreur("fin si manquant (" + std::to_string(blocs_.size()) + ").");
+    if (!blocs_.empty() && !abandonne_) erreur(CodeMessage::finSiManquant, std::to_string(blocs_.size()));
     return versInstructions(resultat_);
   }
 
  private:
-  void erreur(std::string_view message) {
-    AnalyseurConsequences::afficherErreurBloc(message, ctx_, regle_, reaction_, element_, ligne_);
+  void erreur(CodeMessage code, std::string_view valeur = {}) {
+    AnalyseurConsequences::afficherErreurBloc(code, valeur, ctx_, regle_, reaction_, element_, ligne_);
   }
 
   // Reads the piece at the start of `reste`; true when `reste` now holds the piece that processing
@@ -280,13 +288,13 @@ class Decoupage {
     const std::string minuscule = utf8::minuscules(morceau);
     if (minuscule == "fin si" || minuscule == "finsi") {
       if (blocs_.empty()) {
-        erreur("fin si orphelin.");
+        erreur(CodeMessage::finSiOrphelin);
       } else {
         blocs_.pop_back();
       }
       return;
     }
-    erreur("pas compris: « " + morceau + " »");
+    erreur(CodeMessage::consequenceIncomprise, morceau);
   }
 
   // Where a plain instruction goes: the pending one-instruction conditional, else the open block.
@@ -305,22 +313,21 @@ class Decoupage {
     if (!destination.liste) return;
     auto noeud = std::make_unique<Noeud>();
     noeud->instruction.instruction = std::move(elements);
+    noeud->instruction.ligne = ligneInstructions_;
     destination.liste->push_back(std::move(noeud));
   }
 
   // Where a new conditional goes; a null list when it has none (the error is reported here).
   Destination destinationConditionnelle() {
     if (cibleRapide_) {
-      erreur("Un si rapide (,) ne peut pas avoir un autre si pour conséquence.");
+      erreur(CodeMessage::siRapideImbrique);
       cibleRapide_.reset();
       return {};
     }
     if (!blocs_.empty() && sinonsiEnAttente_) {
       Bloc& bloc = blocs_.back();
       if (bloc.dansSinon) {
-        erreur(
-            "Un sinonsi peut suivre un si ou un autre sinonsi mais pas un sinon car le sinon doit être le "
-            "dernier cas.");
+        erreur(CodeMessage::sinonsiApresSinon);
         return {};
       }
       // The "sinonsi" closes the block it continues and opens its own in its place.
@@ -332,7 +339,7 @@ class Decoupage {
     if (!blocs_.empty()) return {blocs_.back().listeCourante(), blocs_.back().profondeur};
     if (sinonsiEnAttente_) {
       sinonsiEnAttente_ = false;
-      erreur("sinonsi orphelin.");
+      erreur(CodeMessage::sinonsiOrphelin);
       return {};
     }
     return {&resultat_, 0};
@@ -342,7 +349,7 @@ class Decoupage {
   bool lireSi(const std::string& texteCondition, const std::string& separateur) {
     std::optional<ConditionMulti> condition = AnalyseurCondition::getConditionMulti(texteCondition);
     if (!condition || condition->nbErreurs > 0) {
-      AnalyseurUtils::ajouterErreur(ctx_, ligne_, "condition : " + texteCondition);
+      AnalyseurUtils::signaler(ctx_, ligne_, CodeMessage::conditionIncomprise, {texteCondition});
     }
     const bool ouvreUnBloc = separateur == ":" || separateur == "alors";
 
@@ -350,8 +357,7 @@ class Decoupage {
     const int profondeur = destination.profondeur + 1;
     if (profondeur > AnalyseurConsequences::PROFONDEUR_MAX_BLOCS) {
       // Every deeper level would clean and match the rest of the body again: the body is given up.
-      erreur("trop de si imbriqués (" + std::to_string(AnalyseurConsequences::PROFONDEUR_MAX_BLOCS) +
-             " au plus).");
+      erreur(CodeMessage::tropDeSiImbriques, std::to_string(AnalyseurConsequences::PROFONDEUR_MAX_BLOCS));
       abandonne_ = true;
       return false;
     }
@@ -360,6 +366,7 @@ class Decoupage {
     if (destination.liste) {
       auto noeud = std::make_unique<Noeud>();
       noeud->instruction.condition = std::move(condition);
+      noeud->instruction.ligne = ligneInstructions_;
       siVerifiee = &noeud->siVerifiee;
       siPasVerifiee = &noeud->siPasVerifiee;
       destination.liste->push_back(std::move(noeud));
@@ -377,11 +384,9 @@ class Decoupage {
     const bool blocEnSinon = !blocs_.empty() && blocs_.back().dansSinon;
     if (blocs_.empty() || blocEnSinon || cibleRapide_) {
       if (motCle == "sinonsi" && blocEnSinon && !cibleRapide_) {
-        erreur(
-            "Un sinonsi peut suivre un si ou un autre sinonsi mais pas un sinon car le sinon doit être le "
-            "dernier cas.");
+        erreur(CodeMessage::sinonsiApresSinon);
       } else {
-        erreur("sinon orphelin.");
+        erreur(CodeMessage::sinonOrphelin);
       }
       return std::nullopt;
     }
@@ -395,12 +400,13 @@ class Decoupage {
     }
     // The keywords are written in lower case; another form is reported rather than silently lost.
     console::avertissement("separerConsequences > mot clé pas pris en charge : " + motCle);
-    erreur("pas compris: « " + morceau + " »");
+    erreur(CodeMessage::consequenceIncomprise, morceau);
     return std::nullopt;
   }
 
   ContexteAnalyse& ctx_;
   const int ligne_;
+  const int ligneInstructions_;  // what each instruction keeps: the body's line, or its rule's
   const Regle* const regle_;
   const Reaction* const reaction_;
   const ElementGenerique* const element_;
@@ -455,25 +461,28 @@ std::vector<Instruction> AnalyseurConsequences::separerConsequences(std::string_
   return Decoupage(ctx, ligne, regle, reaction, element).decouper(consequencesBrutes);
 }
 
-void AnalyseurConsequences::afficherErreurBloc(std::string_view message, ContexteAnalyse& ctx,
-                                               const Regle* regle, const Reaction* reaction,
-                                               const ElementGenerique* element, int ligne) {
-  console::erreur("separerConsequences > " + std::string(message));
-  // Bodies of actions have a line; bodies read after the last sentence are named instead.
-  std::string erreur;
+void AnalyseurConsequences::afficherErreurBloc(CodeMessage code, std::string_view valeur,
+                                               ContexteAnalyse& ctx, const Regle* regle,
+                                               const Reaction* reaction, const ElementGenerique* element,
+                                               int ligne) {
+  // Bodies of actions have a line; bodies read after the last sentence are named instead, a rule with
+  // its own line.
+  std::string contexte;
+  int ligneMessage = 0;
   if (ligne > 0) {
-    erreur = AnalyseurUtils::prefixeLigne(ligne) + "conséquence : ";
+    contexte = contexteBloc::consequence;
+    ligneMessage = ligne;
   } else if (regle) {
-    erreur = (regle->ligne > 0 ? AnalyseurUtils::prefixeLigne(regle->ligne) : std::string()) + "règle « " +
-             Regle::regleIntitule(regle) + " » : ";
+    contexte = remplirModele(contexteBloc::regle, {Regle::regleIntitule(regle)});
+    ligneMessage = regle->ligne;
   } else if (reaction) {
-    erreur = "élément « " + (element ? element->nom : std::string()) + " » : réaction « " +
-             Reaction::reactionIntitule(reaction) + " » : ";
+    contexte = remplirModele(contexteBloc::reaction,
+                             {element ? element->nom : std::string(), Reaction::reactionIntitule(reaction)});
   } else {
-    erreur = "----- : conséquence : ";
+    contexte = contexteBloc::anonyme;
   }
-  erreur += message;
-  AnalyseurUtils::ajouterErreur(ctx, -1, erreur);
+  console::erreur("separerConsequences > " + remplirModele(definitionMessage(code).modele, {"", valeur}));
+  AnalyseurUtils::signaler(ctx, ligneMessage, code, {contexte, valeur});
 }
 
 void AnalyseurConsequences::analyserConsequencesRegles(ContexteAnalyse& ctx) {

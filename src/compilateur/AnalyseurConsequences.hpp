@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compilateur/ContexteAnalyse.hpp"
+#include "compilateur/MessagesCompilateur.hpp"
 #include "modele/ElementGenerique.hpp"
 #include "modele/Instruction.hpp"
 #include "modele/Regle.hpp"
@@ -39,8 +40,9 @@ class AnalyseurConsequences {
 
   // Adds one error about a body, prefixed so that the author can find it: its line, or the rule, or
   // the element and the reaction, or a row of dashes when nothing names the body.
-  static void afficherErreurBloc(std::string_view message, ContexteAnalyse& ctx, const Regle* regle,
-                                 const Reaction* reaction, const ElementGenerique* element, int ligne);
+  static void afficherErreurBloc(CodeMessage code, std::string_view valeur, ContexteAnalyse& ctx,
+                                 const Regle* regle, const Reaction* reaction,
+                                 const ElementGenerique* element, int ligne);
 
   // A "fin si" (or "finsi") outside quoted texts that no ";", "]" or "." follows gets its own ";",
   // so that "fin si" at the end of a line needs none.

@@ -27,8 +27,7 @@ ResultatAnalysePhrase AnalyseurParametre::testerActiverDesactiverParametre(const
   } else if (parametre == "affichage des lieux inconnus") {
     parametres.activerAffichageLieuxInconnus = valeur;
   } else {
-    AnalyseurUtils::ajouterErreur(
-        ctx, phrase.ligne, "Activer/Désactiver : paramètre inconnu : « " + utf8::rogner(r->texte(2)) + " »");
+    AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::parametreInconnu, {utf8::rogner(r->texte(2))});
   }
   if (ctx.verbeux) console::trace("testerActiverDesactiverParametre >>> " + parametre);
   return ResultatAnalysePhrase::activerParametre;

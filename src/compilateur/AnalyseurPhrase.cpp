@@ -124,7 +124,7 @@ ResultatAnalysePhrase AnalyseurPhrase::analyserPhrase(Phrase& phrase, ContexteAn
     }
   }
   // No tester understood the sentence: the author reads it back with its line.
-  AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, phrase.phrase.front());
+  AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::phraseIncomprise, {phrase.phrase.front()});
   return ResultatAnalysePhrase::aucun;
 }
 

@@ -15,20 +15,13 @@ namespace {
 
 using Utils = ElementGeneriqueUtils;
 
-constexpr std::string_view erreurLieuIci =
-    "Il/Elle est ici : un « lieu » doit avoir été défini précédemment.";
-constexpr std::string_view erreurElementIci =
-    "Il/Elle est ici : un « élément » doit avoir été défini précédemment.";
-constexpr std::string_view erreurMotCle =
-    "Il/Elle est iciDedansDessusDessous : mot clé non pris en charge : ";
-
 // "ici" is the last place declared, unless the element is that place itself.
 std::optional<PositionSujet> positionIci(const std::string& sujet, const ElementGenerique& element,
                                          const Phrase& phrase, ContexteAnalyse& ctx) {
   if (ctx.dernierLieu && !Utils::memeIdentite(*ctx.dernierLieu, element)) {
     return PositionSujet{sujet, Utils::intituleMinuscule(*ctx.dernierLieu), "dans"};
   }
-  AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, erreurLieuIci);
+  AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::lieuIciInconnu);
   return std::nullopt;
 }
 
@@ -40,7 +33,7 @@ std::optional<PositionSujet> positionDernierElement(const std::string& sujet, co
     return PositionSujet{sujet, Utils::intituleMinuscule(*ctx.dernierElementGenerique),
                          PositionSujet::getPosition(mot)};
   }
-  AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, erreurElementIci);
+  AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::elementIciInconnu);
   return std::nullopt;
 }
 
@@ -52,7 +45,7 @@ std::optional<PositionSujet> positionMotCle(const std::string& mot, const Elemen
   if (mot == "dessus" || mot == "dedans" || mot == "dessous") {
     return positionDernierElement(sujet, mot, element, phrase, ctx);
   }
-  AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, std::string(erreurMotCle) + mot);
+  AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::motClePosition, {mot});
   return std::nullopt;
 }
 

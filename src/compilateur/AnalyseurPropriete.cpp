@@ -17,8 +17,7 @@ using Utils = ElementGeneriqueUtils;
 ElementGenerique* elementNomme(const std::string& intitule, const Phrase& phrase, ContexteAnalyse& ctx) {
   const auto r = ExprReg::catalogue().xGroupeNominal.executer(intitule);
   if (!r) {
-    AnalyseurUtils::ajouterErreur(ctx, phrase.ligne,
-                                  "l’élément concerné doit être un groupe nominal: " + intitule);
+    AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::elementConcerneNonNominal, {intitule});
     return nullptr;
   }
   const auto elements = Utils::trouverElements(ctx, r->texte(2), Utils::texteOuRien(r->groupes[3]));
@@ -81,8 +80,7 @@ std::vector<GroupeNominal> AnalyseurPropriete::retrouverSujets(std::string_view 
   for (const std::string& item : PhraseUtils::separerListeIntitulesEtOu(liste)) {
     const auto r = ExprReg::catalogue().xGroupeNominal.executer(item);
     if (!r) {
-      AnalyseurUtils::ajouterErreur(ctx, phrase.ligne,
-                                    "réaction : les sujets doivent être des groupes nominaux: " + item);
+      AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::sujetsReactionNonNominaux, {item});
       continue;
     }
     std::optional<std::string> epithete = Utils::texteOuRien(r->groupes[3]);

@@ -119,10 +119,10 @@ Regle* AnalyseurRegle::testerPourRegle(const Phrase& phrase, ContexteAnalyse& ct
     regle.typeRegle = type == "avant" ? TypeRegle::avant : TypeRegle::apres;
     regle.evenements = getEvenementsRegle(r->texte(2));
     if (regle.evenements.empty()) {
-      AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, "évènement(s) : " + r->texte(2));
+      AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::evenementsRegle, {r->texte(2)});
     }
   } else {
-    AnalyseurUtils::ajouterErreur(ctx, phrase.ligne, "type règle : " + type);
+    AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::typeRegle, {type});
   }
   regle.consequencesBrutes = r->texte(3);
   for (std::size_t i = 1; i < phrase.phrase.size(); ++i) regle.consequencesBrutes += phrase.phrase[i];

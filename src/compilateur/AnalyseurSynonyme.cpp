@@ -22,16 +22,14 @@ int ajouterSynonymesAction(const std::vector<std::string>& synonymes, const std:
     if (action.infinitif == verbe) actions.push_back(&action);
   }
   if (actions.empty()) {
-    AnalyseurUtils::ajouterErreur(ctx, phrase.ligne,
-                                  "synonymes d’une action : action originale pas trouvée : " + verbe);
+    AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::synonymeActionIntrouvable, {verbe});
     return 0;
   }
   int ajoutes = 0;
   for (const std::string& synonyme : synonymes) {
     const auto r = ExprReg::catalogue().xVerbeInfinitif.executer(synonyme);
     if (!r) {
-      AnalyseurUtils::ajouterErreur(ctx, phrase.ligne,
-                                    "synonymes d’une action : le synonyme n’est pas un verbe : " + synonyme);
+      AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::synonymeNonVerbe, {synonyme});
       continue;
     }
     for (Action* action : actions) action->synonymes.push_back(r->texte(1));
@@ -46,22 +44,18 @@ int ajouterSynonymesElement(const std::vector<std::string>& synonymes, const std
   const auto elements = ElementGeneriqueUtils::trouverElements(
       ctx, groupeCible.texte(2), ElementGeneriqueUtils::texteOuRien(groupeCible.groupes[3]));
   if (elements.empty()) {
-    AnalyseurUtils::ajouterErreur(ctx, phrase.ligne,
-                                  "synonymes d’un élément du jeu : élément original pas trouvé : " + cible);
+    AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::synonymeElementIntrouvable, {cible});
     return 0;
   }
   if (elements.size() > 1) {
-    AnalyseurUtils::ajouterErreur(
-        ctx, phrase.ligne, "synonymes d’un élément du jeu : plusieurs éléments trouvés pour : " + cible);
+    AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::synonymeElementsMultiples, {cible});
     return 0;
   }
   int ajoutes = 0;
   for (const std::string& synonyme : synonymes) {
     const auto r = ExprReg::catalogue().xGroupeNominal.executer(synonyme);
     if (!r) {
-      AnalyseurUtils::ajouterErreur(
-          ctx, phrase.ligne,
-          "synonymes d’un élément du jeu : le synonyme n’est pas un groupe nominal : " + synonyme);
+      AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::synonymeNonNominal, {synonyme});
       continue;
     }
     elements.front()->synonymes.push_back(

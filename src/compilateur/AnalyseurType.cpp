@@ -35,10 +35,7 @@ ResultatAnalysePhrase AnalyseurType::testerNouveauType(const Phrase& phrase, Con
     // The most recent parent wins; saying again that a type is an objet is no conflict.
     connu->typeParent = parent;
     if (parent != "objet") {
-      AnalyseurUtils::ajouterErreur(
-          ctx, phrase.ligne,
-          "Le type parent de « " + connu->intitule +
-              " » a été défini plusieurs fois. Seul le plus récent sera conservé : « " + parent + " ».");
+      AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::typeParentRedefini, {connu->intitule, parent});
     }
     ajouterEtats(*connu, etats);
   } else {

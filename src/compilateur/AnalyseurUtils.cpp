@@ -6,28 +6,13 @@
 
 namespace grivon {
 
-std::string AnalyseurUtils::prefixeLigne(int ligne) {
-  std::string chiffres = std::to_string(ligne);
-  if (chiffres.size() < 5) {
-    chiffres.insert(0, 5 - chiffres.size(), '0');
-  } else {
-    chiffres = chiffres.substr(chiffres.size() - 5);
-  }
-  return chiffres + " : ";
-}
-
-void AnalyseurUtils::ajouterErreur(ContexteAnalyse& ctx, int ligne, std::string_view message) {
-  std::string erreur = ligne > 0 ? prefixeLigne(ligne) + std::string(message) : std::string(message);
-  console::trace(erreur);
-  ctx.erreurs.push_back(std::move(erreur));
-}
-
-void AnalyseurUtils::ajouterAvertissement(ContexteAnalyse& ctx, int ligne, std::string_view message) {
-  if (ctx.analyseBibliotheque) return;
-  std::string avertissement =
-      (ligne > 0 ? prefixeLigne(ligne) : std::string()) + "attention : " + std::string(message);
-  console::trace(avertissement);
-  ctx.avertissements.push_back(std::move(avertissement));
+void AnalyseurUtils::signaler(ContexteAnalyse& ctx, int ligne, CodeMessage code,
+                              std::initializer_list<std::string_view> valeurs) {
+  MessageCompilation message = creerMessage(code, ligne < 0 ? 0 : ligne, valeurs);
+  const bool avertissement = message.gravite == Gravite::avertissement;
+  if (avertissement && ctx.analyseBibliotheque) return;
+  console::trace(texteAvecLigne(message));
+  (avertissement ? ctx.avertissements : ctx.erreurs).push_back(std::move(message));
 }
 
 void AnalyseurUtils::ajouterDescriptionDernierElement(const Phrase& phrase, ContexteAnalyse& ctx) {

@@ -1,28 +1,27 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "compilateur/ContexteAnalyse.hpp"
+#include "compilateur/MessagesCompilateur.hpp"
 #include "compilateur/Phrase.hpp"
 
 namespace grivon {
 
 struct AnalyseurUtils {
-  // Appends an error to the compilation, prefixed with the line on five digits ("00012 : …") when the
-  // line is positive; longer numbers keep their last five digits.
-  static void ajouterErreur(ContexteAnalyse& ctx, int ligne, std::string_view message);
-  // Appends a warning, "00012 : attention : …", unless the base library is being read.
-  static void ajouterAvertissement(ContexteAnalyse& ctx, int ligne, std::string_view message);
+  // Appends the message `code` of the table, filled with `valeurs`, to the errors or the warnings as its
+  // severity says; `ligne` is 0 when it names no line. The base library raises no warning: its author is
+  // not the one who reads them.
+  static void signaler(ContexteAnalyse& ctx, int ligne, CodeMessage code,
+                       std::initializer_list<std::string_view> valeurs = {});
 
   // The sentence's quoted text (part 1) becomes the description of the element last declared.
   static void ajouterDescriptionDernierElement(const Phrase& phrase, ContexteAnalyse& ctx);
 
   // The author's text of a quoted part: quotes removed, line breaks, semicolons and commas put back.
   static std::string restaurerTexte(std::string_view brut);
-
-  // The line prefix alone: "00012 : ".
-  static std::string prefixeLigne(int ligne);
 };
 
 }  // namespace grivon

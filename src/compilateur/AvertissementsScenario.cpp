@@ -63,10 +63,7 @@ void AvertissementsScenario::verifierPositions(ContexteAnalyse& ctx, const Monde
     derniereLigne = ligne;
     std::string mots = utf8::rogner(position.position);
     if (!mots.empty() && !mots.ends_with("’") && !mots.ends_with("'")) mots += " ";
-    AnalyseurUtils::ajouterAvertissement(ctx, ligne,
-                                         "la position « " + mots + complement +
-                                             " » ne nomme aucun lieu ni objet du jeu : « " + element->nom +
-                                             " » n’est placé nulle part.");
+    AnalyseurUtils::signaler(ctx, ligne, CodeMessage::positionInconnue, {mots + complement, element->nom});
   }
   ctx.positionsDeclarees.clear();
 }
@@ -80,11 +77,7 @@ void AvertissementsScenario::verifierGenreElide(const ElementGenerique& nouveau,
   static const ExpressionReguliere genreDit(R"(\(m[),]| (?:est|sont) (?:un|des) hommes?\b)", "i");
   if (genreDit.teste(phrase.phrase.front())) return;
   const std::string nom = ElementGeneriqueUtils::intituleMinuscule(nouveau);
-  AnalyseurUtils::ajouterAvertissement(
-      ctx, phrase.ligne,
-      "« " + determinant + nom +
-          " » : l’article élidé ne dit pas le genre, qui est alors masculin ; écrivez « " + determinant +
-          nom + " (f) » si le nom est féminin, ou « (m) » pour le confirmer.");
+  AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::genreElide, {determinant + nom});
 }
 
 void AvertissementsScenario::remplacerActionDeBibliotheque(const Action& nouvelle, int ligne,
@@ -94,8 +87,7 @@ void AvertissementsScenario::remplacerActionDeBibliotheque(const Action& nouvell
     if (!memeAction(ctx.actions[i], nouvelle)) continue;
     ctx.actions.erase(ctx.actions.begin() + static_cast<std::ptrdiff_t>(i));
     --ctx.actionsBibliotheque;
-    AnalyseurUtils::ajouterAvertissement(
-        ctx, ligne, "l’action « " + libelleAction(nouvelle) + " » remplace celle des commandes de base.");
+    AnalyseurUtils::signaler(ctx, ligne, CodeMessage::actionRemplacee, {libelleAction(nouvelle)});
     return;
   }
 }

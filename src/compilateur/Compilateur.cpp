@@ -198,9 +198,7 @@ void lireCommandesDeBase(ContexteAnalyse& ctx, const LecteurRessource& lecteur) 
       lecteur ? lecteur(Compilateur::cheminCommandesDeBase) : std::nullopt;
   if (!commandes) {
     console::erreur("Fichier « assets/modeles/commandes.gvn » pas trouvé. Commandes de base pas importées.");
-    AnalyseurUtils::ajouterErreur(ctx, 0,
-                                  "Le fichier « assets/modeles/commandes.gvn » n’a pas été trouvé. C’est le "
-                                  "fichier qui contient les commandes de bases.");
+    AnalyseurUtils::signaler(ctx, 0, CodeMessage::commandesDeBaseAbsentes);
     return;
   }
   ctx.analyseBibliotheque = true;
@@ -323,20 +321,13 @@ std::vector<Phrase> decouperCode(std::string_view code, ContexteAnalyse& ctx) {
   Decoupeur decoupeur;
   std::vector<Phrase> phrases = decoupeur.decouper(Compilateur::preparerCode(code));
   if (const int ligne = decoupeur.ligneGuillemetOuvert(); ligne > 0) {
-    AnalyseurUtils::ajouterErreur(
-        ctx, ligne, "guillemet ouvert mais jamais fermé : la suite du texte n’est pas analysée.");
+    AnalyseurUtils::signaler(ctx, ligne, CodeMessage::guillemetOuvert);
   }
   for (const auto& rattachee : decoupeur.phrasesRattachees()) {
-    AnalyseurUtils::ajouterAvertissement(
-        ctx, rattachee.ligne,
-        "le texte entre guillemets qui précède n’est pas suivi d’un point : « " + rattachee.debut +
-            " » est lu comme la suite de sa phrase, pas comme une phrase à part.");
+    AnalyseurUtils::signaler(ctx, rattachee.ligne, CodeMessage::texteSansPoint, {rattachee.debut});
   }
   for (const auto& inconnue : decoupeur.balisesInconnues()) {
-    AnalyseurUtils::ajouterAvertissement(
-        ctx, inconnue.ligne,
-        "la balise « " + inconnue.balise +
-            " » n’est pas connue : le texte qui la suit, jusqu’à la balise suivante, ne sera pas affiché.");
+    AnalyseurUtils::signaler(ctx, inconnue.ligne, CodeMessage::baliseInconnue, {inconnue.balise});
   }
   return phrases;
 }
@@ -409,9 +400,7 @@ const Classe& Compilateur::ajouterClasseDuTypeUtilisateur(std::string_view intit
     const Classe* parent = monde.classeNommee(nomParent);
     if (!parent) {
       if (std::find(enCours.begin(), enCours.end(), nomParent) != enCours.end() || nomParent == nom) {
-        AnalyseurUtils::ajouterErreur(ctx, 0,
-                                      "Le type « " + type.intitule + " » descend de lui-même (par « " +
-                                          type.typeParent + " ») : il est rattaché au type « objet ».");
+        AnalyseurUtils::signaler(ctx, 0, CodeMessage::typeDescendDeLuiMeme, {type.intitule, type.typeParent});
         parent = monde.classeNommee("objet");
       } else {
         enCours.push_back(nom);
@@ -467,10 +456,11 @@ ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, boo
   resultat.actions = std::move(ctx.actions);
   resultat.erreurs = std::move(ctx.erreurs);
   resultat.avertissements = std::move(ctx.avertissements);
-  // Found in several passes, read in the order of the scenario: the five digits of the line sort them.
-  std::stable_sort(
-      resultat.avertissements.begin(), resultat.avertissements.end(),
-      [](const std::string& a, const std::string& b) { return a.substr(0, 5) < b.substr(0, 5); });
+  // Found in several passes, read in the order of the scenario; those without a line come last.
+  std::stable_sort(resultat.avertissements.begin(), resultat.avertissements.end(),
+                   [](const MessageCompilation& a, const MessageCompilation& b) {
+                     return std::pair(a.ligne <= 0, a.ligne) < std::pair(b.ligne <= 0, b.ligne);
+                   });
   resultat.aides = std::move(ctx.aides);
   resultat.parametres = ctx.parametres;
   return resultat;

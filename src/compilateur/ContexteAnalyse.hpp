@@ -11,6 +11,7 @@
 
 #include "modele/Action.hpp"
 #include "modele/ElementGenerique.hpp"
+#include "modele/MessageCompilation.hpp"
 #include "modele/Regle.hpp"
 
 namespace grivon {
@@ -28,10 +29,10 @@ struct ContexteAnalyse {
   std::vector<Aide> aides;
   // Keyed by the normalised type name, in insertion order.
   std::vector<std::pair<std::string, TypeUtilisateur>> typesUtilisateur;
-  std::vector<std::string> erreurs;
-  // What compiles but is most likely not what the author meant, each "00042 : attention : …". The base
-  // library raises none: its author is not the one who reads them.
-  std::vector<std::string> avertissements;
+  std::vector<MessageCompilation> erreurs;
+  // What compiles but is most likely not what the author meant. The base library raises none: its author
+  // is not the one who reads them.
+  std::vector<MessageCompilation> avertissements;
   bool analyseBibliotheque = false;
   // The actions of the base library come first in `actions`; this many of them.
   std::size_t actionsBibliotheque = 0;

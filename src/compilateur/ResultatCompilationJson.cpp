@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compilateur/AnalyseurCondition.hpp"
+#include "compilateur/MessagesCompilateur.hpp"
 
 namespace grivon {
 
@@ -31,6 +32,13 @@ Json cible(const std::optional<GroupeNominalScore>& groupe) {
   Json json = groupeNominal(static_cast<const GroupeNominal&>(*groupe));
   json["priorite"] = optionnel(groupe->priorite);
   return json;
+}
+
+Json message(const MessageCompilation& message) {
+  return Json{{"code", definitionMessage(message.code).nom},
+              {"gravite", message.gravite == Gravite::erreur ? "erreur" : "avertissement"},
+              {"ligne", message.ligne},
+              {"texte", message.texte}};
 }
 
 Json elementsPhrase(const ElementsPhrase& phrase) {
@@ -148,7 +156,8 @@ Json action(const Action& action) {
               {"instructionsBrutes", optionnel(action.instructionsBrutes)},
               {"instructions", instructionsVersJson(action.instructions)},
               {"instructionsFinalesBrutes", optionnel(action.instructionsFinalesBrutes)},
-              {"instructionsFinales", instructionsVersJson(action.instructionsFinales)}};
+              {"instructionsFinales", instructionsVersJson(action.instructionsFinales)},
+              {"ligne", action.ligne}};
 }
 
 }  // namespace
@@ -183,6 +192,7 @@ Json instructionsVersJson(const std::vector<Instruction>& instructions) {
            {"alors", instructionsVersJson(instruction.instructionsSiConditionVerifiee)},
            {"sinon", instructionsVersJson(instruction.instructionsSiConditionPasVerifiee)}});
     }
+    json.back()["ligne"] = instruction.ligne;
   }
   return json;
 }
@@ -210,8 +220,15 @@ std::vector<Membre> membres(const ResultatCompilation& resultat) {
   std::vector<Membre> liste;
   liste.push_back({"format", "grivon-compilation", 0, nullptr});
   liste.push_back({"version", 1, 0, nullptr});
-  liste.push_back({"erreurs", resultat.erreurs, 0, nullptr});
-  liste.push_back({"avertissements", resultat.avertissements, 0, nullptr});
+  // The messages as the command line prints them, then the same messages as records, errors first.
+  liste.push_back({"erreurs", textesAvecLigne(resultat.erreurs), 0, nullptr});
+  liste.push_back({"avertissements", textesAvecLigne(resultat.avertissements), 0, nullptr});
+  const std::size_t nombreErreurs = resultat.erreurs.size();
+  liste.push_back({"messages", nullptr, nombreErreurs + resultat.avertissements.size(),
+                   [&resultat, nombreErreurs](std::size_t i) {
+                     return message(i < nombreErreurs ? resultat.erreurs[i]
+                                                      : resultat.avertissements[i - nombreErreurs]);
+                   }});
   liste.push_back(
       {"lieux", nullptr, monde.lieux.size(), [&monde](std::size_t i) { return element(*monde.lieux[i]); }});
   liste.push_back({"objets", nullptr, monde.objets.size(), [&monde](std::size_t i) {
@@ -239,7 +256,8 @@ std::vector<Membre> membres(const ResultatCompilation& resultat) {
                                  {"intitule", Regle::regleIntitule(&regle)},
                                  {"evenements", std::move(evenements)},
                                  {"consequencesBrutes", regle.consequencesBrutes},
-                                 {"instructions", instructionsVersJson(regle.instructions)}};
+                                 {"instructions", instructionsVersJson(regle.instructions)},
+                                 {"ligne", regle.ligne}};
                    }});
   liste.push_back({"actions", nullptr, resultat.actions.size(),
                    [&resultat](std::size_t i) { return action(resultat.actions[i]); }});

@@ -7,25 +7,6 @@
 
 namespace grivon {
 
-MessageCompilation lireMessageCompilation(std::string_view erreur) {
-  // The compiler writes the line on five digits followed by " : ".
-  constexpr std::size_t chiffres = 5;
-  constexpr std::string_view separateur = " : ";
-  MessageCompilation message{0, std::string(erreur)};
-  if (erreur.size() < chiffres + separateur.size() ||
-      erreur.substr(chiffres, separateur.size()) != separateur) {
-    return message;
-  }
-  int ligne = 0;
-  for (std::size_t i = 0; i < chiffres; ++i) {
-    const char c = erreur[i];
-    if (c < '0' || c > '9') return message;
-    ligne = ligne * 10 + (c - '0');
-  }
-  message.ligne = ligne;
-  return message;
-}
-
 void trierActions(std::vector<Action>& actions) {
   // std::string compares bytes, and UTF-8 byte order is code point order.
   std::stable_sort(actions.begin(), actions.end(), [](const Action& a, const Action& b) {
@@ -45,13 +26,8 @@ std::unique_ptr<CompilationAtelier> compilerDansAtelier(std::string_view scenari
   compilation->resultat = Compilateur::analyserScenario(scenario, false, lecteur);
   trierActions(compilation->resultat.actions);
   compilation->jeu = Generateur::genererJeu(compilation->resultat);
-  compilation->messages.reserve(compilation->resultat.erreurs.size());
-  for (const std::string& erreur : compilation->resultat.erreurs) {
-    compilation->messages.push_back(lireMessageCompilation(erreur));
-  }
-  for (const std::string& avertissement : compilation->resultat.avertissements) {
-    compilation->avertissements.push_back(lireMessageCompilation(avertissement));
-  }
+  compilation->messages = compilation->resultat.erreurs;
+  compilation->avertissements = compilation->resultat.avertissements;
   return compilation;
 }
 

@@ -12,16 +12,6 @@
 
 namespace grivon {
 
-// One message of the compiler, with the line it names as a number so that the workspace can lead the
-// author to it. `ligne` is 0 when the message names no line (a rule or a reaction read after the last
-// sentence names its rule instead).
-struct MessageCompilation {
-  int ligne = 0;
-  std::string texte;  // the whole message, line prefix included, as the author reads it
-};
-
-MessageCompilation lireMessageCompilation(std::string_view erreur);
-
 // The workspace hands the actions to the game sorted by infinitive (character codes, so "é" comes after
 // "z"), then those without ceci before those with ceci, then those without cela before those with cela.
 // Actions that tie keep the order of the scenario.
@@ -32,8 +22,10 @@ void trierActions(std::vector<Action>& actions);
 struct CompilationAtelier {
   ResultatCompilation resultat;
   std::unique_ptr<Jeu> jeu;
+  // The compiler's errors, each with the line it names so that the workspace can lead the author to it
+  // (0 when it names none).
   std::vector<MessageCompilation> messages;
-  // The warnings, read the same way; they never stop the game.
+  // The warnings, as the same records; they never stop the game.
   std::vector<MessageCompilation> avertissements;
 };
 

@@ -33,6 +33,7 @@ struct Action {
   std::vector<Instruction> instructionsFinales;
   std::vector<std::string> synonymes;
   bool simplifiee = false;  // declared in the short form; a full action of the same verb is preferred
+  int ligne = 0;            // of the sentence that declares it, 0 when unknown
 };
 
 // A help entry: the command it documents and its text.

@@ -30,6 +30,7 @@ struct Instruction {
   std::vector<Instruction> instructionsSiConditionVerifiee;
   std::vector<Instruction> instructionsSiConditionPasVerifiee;
   int nbExecutions = 0;
+  int ligne = 0;  // of the sentence that holds its body (a rule's own line), 0 when unknown
 };
 
 }  // namespace grivon

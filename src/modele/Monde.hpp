@@ -7,6 +7,7 @@
 #include "modele/Action.hpp"
 #include "modele/Classe.hpp"
 #include "modele/ElementGenerique.hpp"
+#include "modele/MessageCompilation.hpp"
 #include "modele/Regle.hpp"
 
 namespace grivon {
@@ -40,9 +41,9 @@ struct ResultatCompilation {
   std::vector<Regle> regles;
   std::vector<Action> actions;
   std::vector<ElementGenerique*> compteurs;  // elements of the world whose class inherits from compteur
-  std::vector<std::string> erreurs;
+  std::vector<MessageCompilation> erreurs;
   // What compiles but is most likely a mistake; kept apart from the errors, which alone make it fail.
-  std::vector<std::string> avertissements;
+  std::vector<MessageCompilation> avertissements;
   std::vector<Aide> aides;
   Parametres parametres;
 };

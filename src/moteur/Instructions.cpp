@@ -4,6 +4,7 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
+#include "modele/MessageCompilation.hpp"
 
 namespace grivon {
 
@@ -43,8 +44,9 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
         contexte);
   } else if (instruction.instruction && !instruction.instruction->infinitif.empty()) {
     sousResultat = executerInfinitif(*instruction.instruction, instruction.nbExecutions, contexte);
+    if (!sousResultat.succes) signalerEchec(instruction);
   } else {
-    console::avertissement("executerInstruction : pas d'infinitif :");
+    console::avertissement(prefixeLigne(instruction.ligne) + "executerInstruction : pas d'infinitif :");
   }
   budget_.sortir();
   Resultat resultat(true, "", 1);
@@ -53,6 +55,16 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
   resultat.terminerAvantRegle = sousResultat.terminerAvantRegle;
   resultat.terminerApresRegle = sousResultat.terminerApresRegle;
   return resultat;
+}
+
+void Instructions::signalerEchec(const Instruction& instruction) {
+  // The author finds the instruction by the line of the sentence that holds it (or of its rule).
+  const ElementsPhrase& phrase = *instruction.instruction;
+  std::string texte = phrase.infinitif;
+  if (phrase.sujet) texte += " " + phrase.sujet->enTexte();
+  if (phrase.verbe) texte += " " + *phrase.verbe;
+  if (phrase.complement1) texte += " " + *phrase.complement1;
+  console::erreur(prefixeLigne(instruction.ligne) + "l’instruction « " + texte + " » a échoué.");
 }
 
 Resultat Instructions::executerInfinitif(const ElementsPhrase& phrase, int nbExecutions,

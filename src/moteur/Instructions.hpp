@@ -43,6 +43,8 @@ class Instructions {
   Resultat executerEffacer(Objet& objet);
 
  private:
+  // Writes to the console that a plain instruction failed, with the scenario line it comes from.
+  static void signalerEchec(const Instruction& instruction);
   Jeu& jeu_;
   ElementsJeuUtils& eju_;
   bool verbeux_;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "commun/Console.hpp"
+#include "compilateur/MessagesCompilateur.hpp"
 #include "compilateur/ResultatCompilationJson.hpp"
 #include "editeur/CarteLieux.hpp"
 #include "editeur/CompilationAtelier.hpp"
@@ -111,7 +112,8 @@ class Compilation {
             scenario, bibliotheque.isString() ? std::optional<std::string>(bibliotheque.as<std::string>())
                                               : std::nullopt)) {}
 
-  // The messages as records {ligne, texte}; ligne is 0 when the message names no line.
+  // The messages as records {code, gravite, ligne, texte}; ligne is 0 when the message names no line,
+  // texte is the message as the page shows it, line included.
   val messages() const { return enregistrements(atelier_->messages); }
   // The warnings, as the same records.
   val avertissements() const { return enregistrements(atelier_->avertissements); }
@@ -144,8 +146,12 @@ class Compilation {
     val liste = val::array();
     for (const MessageCompilation& message : messages) {
       val enregistrement = val::object();
+      enregistrement.set("code", std::string(definitionMessage(message.code).nom));
+      enregistrement.set("gravite",
+                         std::string(message.gravite == Gravite::erreur ? "erreur" : "avertissement"));
       enregistrement.set("ligne", message.ligne);
-      enregistrement.set("texte", message.texte);
+      // What the page shows: the line on five digits comes first, as on the command line.
+      enregistrement.set("texte", texteAvecLigne(message));
       liste.call<void>("push", enregistrement);
     }
     return liste;

@@ -289,7 +289,7 @@ TEST(AnalyseurAction, TesterRefuserSansArbre) {
   phrase.ligne = 7;
   const auto verifications = AnalyseurAction::testerRefuser(
       "si (ceci est ouvert, dire \"a\"; si ceci est fermé, dire \"b\"", phrase, ctx);
-  EXPECT_EQ(ctx.erreurs, std::vector<std::string>{"00007 : condition : (ceci est ouvert"});
+  EXPECT_EQ(textesAvecLigne(ctx.erreurs), std::vector<std::string>{"00007 : condition : (ceci est ouvert"});
   ASSERT_EQ(verifications.size(), 2u);
   ASSERT_EQ(verifications[0].conditions.size(), 1u);
   EXPECT_EQ(decrire(verifications[0].conditions[0]), "(vide)");

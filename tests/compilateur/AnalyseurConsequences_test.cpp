@@ -105,7 +105,7 @@ struct Decoupe {
 Decoupe separer(std::string_view ecrit, int ligne = 12) {
   ContexteAnalyse ctx;
   auto instructions = AnalyseurConsequences::separerConsequences(corps(ecrit), ctx, ligne);
-  return {std::move(instructions), ctx.erreurs};
+  return {std::move(instructions), textesAvecLigne(ctx.erreurs)};
 }
 
 struct CasArbre {
@@ -372,7 +372,7 @@ TEST(SeparerConsequences, PrefixesDesErreursSelonLeCorps) {
   const auto erreurs = [&](int ligne, const Regle* r, const Reaction* re, const ElementGenerique* el) {
     ContexteAnalyse ctx;
     AnalyseurConsequences::separerConsequences(texte, ctx, ligne, r, re, el);
-    return ctx.erreurs;
+    return textesAvecLigne(ctx.erreurs);
   };
   using Liste = std::vector<std::string>;
   EXPECT_EQ(erreurs(7, &regle, &reaction, &armurier),
@@ -420,9 +420,10 @@ TEST(SeparerConsequences, ChaqueErreurDeBlocVaAussiALaConsole) {
   messagesConsole().clear();
   console::definirSortie(&capturer);
   ContexteAnalyse ctx;
-  AnalyseurConsequences::afficherErreurBloc("fin si orphelin.", ctx, nullptr, nullptr, nullptr, 3);
+  AnalyseurConsequences::afficherErreurBloc(CodeMessage::finSiOrphelin, {}, ctx, nullptr, nullptr, nullptr,
+                                            3);
   console::definirSortie(nullptr);
-  EXPECT_EQ(ctx.erreurs, std::vector<std::string>{"00003 : conséquence : fin si orphelin."});
+  EXPECT_EQ(textesAvecLigne(ctx.erreurs), std::vector<std::string>{"00003 : conséquence : fin si orphelin."});
   const auto& messages = messagesConsole();
   EXPECT_NE(std::find(messages.begin(), messages.end(), "separerConsequences > fin si orphelin."),
             messages.end());
@@ -485,7 +486,7 @@ TEST(SeparerConsequencesHostile, TropDeBlocsDansUneRegleDonnentSaLigneUneFois) {
       repeter("si le salon est visité: ", 30 * max) + "dire \"fond\"; " + repeter("fin si; ", 30 * max) +
       "dire \"après\".\n";
   const ResultatCompilation resultat = Compilateur::analyserScenario(scenario, false, sansRessources);
-  EXPECT_EQ(resultat.erreurs,
+  EXPECT_EQ(textesAvecLigne(resultat.erreurs),
             std::vector<std::string>{"00004 : règle « avant sauter » : trop de si imbriqués (" +
                                      std::to_string(max) + " au plus)."});
 }
@@ -597,7 +598,8 @@ TEST(PostPasses, LesReglesDuContexteRecoiventLeursInstructions) {
   AnalyseurConsequences::analyserConsequencesRegles(ctx);
   EXPECT_EQ(decrire(ctx.regles[0].instructions), "si[a vaut 1]{dire \"Miam, miam\"}{stopper l’action}");
   EXPECT_TRUE(ctx.regles[1].instructions.empty());
-  EXPECT_EQ(ctx.erreurs, std::vector<std::string>{"règle « avant manger » : sinon orphelin."});
+  EXPECT_EQ(textesAvecLigne(ctx.erreurs),
+            std::vector<std::string>{"règle « avant manger » : sinon orphelin."});
 }
 
 ResultatCompilation compiler(const std::string& scenario) {
@@ -647,9 +649,10 @@ TEST(PostPasses, LesReactionsDesObjetsSontDites) {
   EXPECT_TRUE(salon->reactions[0].instructions.empty());
 
   // The error of a reaction names its element and its first subject, without line.
-  EXPECT_NE(std::find(resultat.erreurs.begin(), resultat.erreurs.end(),
+  const std::vector<std::string> erreurs = textesAvecLigne(resultat.erreurs);
+  EXPECT_NE(std::find(erreurs.begin(), erreurs.end(),
                       "élément « armurier » : réaction « guerre » : sinon orphelin."),
-            resultat.erreurs.end());
+            erreurs.end());
 }
 
 }  // namespace

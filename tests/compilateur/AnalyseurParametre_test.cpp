@@ -82,7 +82,7 @@ TEST(AnalyseurParametre, ParametreInconnu) {
 TEST(AnalyseurParametre, InterrupteurDeLaBibliotheque) {
   ContexteAnalyse ctx;
   essai::analyser(ctx, {"Désactiver les commandes de base."});
-  EXPECT_EQ(ctx.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(textesAvecLigne(ctx.erreurs), std::vector<std::string>{});
   EXPECT_EQ(decrire(ctx.parametres), "110");
 }
 

@@ -58,7 +58,7 @@ TEST(AnalyseurPhrase, ResultatDeChaqueForme) {
   };
   EXPECT_EQ(obtenus, attendus);
   // Only the sentence that nothing understands is reported, as written.
-  EXPECT_EQ(ctx.erreurs, std::vector<std::string>{"00011 : La pomme mange le ver"});
+  EXPECT_EQ(textesAvecLigne(ctx.erreurs), std::vector<std::string>{"00011 : La pomme mange le ver"});
 }
 
 TEST(AnalyseurPhrase, DernierElementEtDernierLieu) {
@@ -75,7 +75,7 @@ TEST(AnalyseurPhrase, DernierElementEtDernierLieu) {
                            "La couleur de la table est \"verte\".",  // the table is the last element again
                            "Elle est sur le buffet.",
                        });
-  EXPECT_EQ(ctx.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(textesAvecLigne(ctx.erreurs), std::vector<std::string>{});
   const auto trouver = [&](std::string_view nom) {
     return ElementGeneriqueUtils::trouverDernierElement(ctx, nom, std::nullopt);
   };
@@ -130,7 +130,7 @@ TEST(AnalyseurPhrase, OrdreDesTesteurs) {
             (std::vector<R>{R::precisionType, R::elementAvecPosition, R::elementAvecPosition,
                             R::elementSansPosition, R::elementSansPosition, R::propriete,
                             R::pronomPersonnelPosition, R::pronomPersonnelAttribut, R::elementAvecPosition}));
-  EXPECT_EQ(ctx.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(textesAvecLigne(ctx.erreurs), std::vector<std::string>{});
 
   ASSERT_EQ(ctx.typesUtilisateur.size(), 1u);
   EXPECT_EQ(ctx.typesUtilisateur[0].first, "pomme");

@@ -148,7 +148,7 @@ TEST(AnalyseurPropriete, Reactions) {
     SCOPED_TRACE(lignes.back());
     ContexteAnalyse ctx;
     essai::analyser(ctx, lignes);
-    EXPECT_EQ(ctx.erreurs, erreurs);
+    EXPECT_EQ(textesAvecLigne(ctx.erreurs), erreurs);
     const ElementGenerique* element = ElementGeneriqueUtils::trouverDernierElement(ctx, nom, std::nullopt);
     ASSERT_NE(element, nullptr);
     ASSERT_EQ(element->reactions.size(), 1u);
@@ -167,7 +167,7 @@ TEST(AnalyseurPropriete, DerniersElementProprieteEtReaction) {
                            "Son prix vaut 3.",
                            "La couleur de la table est \"verte\".",
                        });
-  EXPECT_EQ(ctx.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(textesAvecLigne(ctx.erreurs), std::vector<std::string>{});
   ASSERT_NE(ctx.dernierElementGenerique, nullptr);
   EXPECT_EQ(ctx.dernierElementGenerique->nom, "table");
   ASSERT_TRUE(ctx.dernierePropriete);

@@ -152,7 +152,7 @@ TEST(AnalyseurRegle, ErreurDansLeCorps) {
   const auto scenario = compiler({"avant prendre la pomme: bof."});
   const std::vector<std::string> attendu{"00002 : règle « avant prendre pomme » : pas compris: « bof »"};
   EXPECT_EQ(scenario.erreurs(), attendu);
-  EXPECT_EQ(scenario.resultat.erreurs, attendu);
+  EXPECT_EQ(textesAvecLigne(scenario.resultat.erreurs), attendu);
 }
 
 // A rule is tried before actions and elements: "avant" and "après" sentences are never elements.
@@ -169,7 +169,7 @@ TEST(AnalyseurRegle, ResultatDeLAiguillage) {
 TEST(AnalyseurRegle, RegleDAideSansErreur) {
   const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
   const auto resultat = Compilateur::analyserScenario("", false, sansRessources);
-  EXPECT_EQ(resultat.erreurs,
+  EXPECT_EQ(textesAvecLigne(resultat.erreurs),
             (std::vector<std::string>{
                 "Le fichier « assets/modeles/commandes.gvn » n’a pas été trouvé. C’est le fichier "
                 "qui contient les commandes de bases.",

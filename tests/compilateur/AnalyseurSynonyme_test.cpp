@@ -113,7 +113,7 @@ TEST(AnalyseurSynonyme, SynonymesDUneAction) {
   EXPECT_EQ(ctx.actions[2].synonymes, (std::vector<std::string>{"croquer", "dévorer"}));
   EXPECT_EQ(ctx.actions[1].synonymes, (std::vector<std::string>{"attraper", "saisir"}));
   EXPECT_EQ(ctx.actions[3].synonymes, std::vector<std::string>{"s’asseoir"});
-  EXPECT_EQ(ctx.erreurs, std::vector<std::string>{"00002 : " + pasUnVerbe + "la pomme"});
+  EXPECT_EQ(textesAvecLigne(ctx.erreurs), std::vector<std::string>{"00002 : " + pasUnVerbe + "la pomme"});
 }
 
 TEST(AnalyseurSynonyme, ActionIntrouvableOuSynonymeInvalide) {
@@ -135,7 +135,7 @@ TEST(AnalyseurSynonyme, ActionIntrouvableOuSynonymeInvalide) {
     ContexteAnalyse ctx;
     ctx.actions = {action("manger")};
     essai::analyser(ctx, {phrase});
-    EXPECT_EQ(ctx.erreurs, erreurs);
+    EXPECT_EQ(textesAvecLigne(ctx.erreurs), erreurs);
     EXPECT_TRUE(ctx.actions[0].synonymes.empty());
   }
 }

@@ -58,7 +58,7 @@ TEST(AnalyseurType, NouveauTypeEtPrecision) {
     ContexteAnalyse ctx;
     essai::analyser(ctx, lignes);
     EXPECT_EQ(decrireTypes(ctx), types);
-    EXPECT_EQ(ctx.erreurs, erreurs);
+    EXPECT_EQ(textesAvecLigne(ctx.erreurs), erreurs);
     // A type is no element.
     EXPECT_TRUE(ctx.elementsGeneriques.empty());
   }

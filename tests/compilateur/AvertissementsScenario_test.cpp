@@ -83,8 +83,8 @@ TEST(AvertissementsScenario, UnParFauteAvecSaLigne) {
   for (const CasAvertissement& un : cas) {
     SCOPED_TRACE(un.nom);
     const ResultatCompilation resultat = compiler(un.scenario);
-    EXPECT_EQ(resultat.erreurs, std::vector<std::string>{});
-    EXPECT_EQ(resultat.avertissements, un.avertissements);
+    EXPECT_EQ(textesAvecLigne(resultat.erreurs), std::vector<std::string>{});
+    EXPECT_EQ(textesAvecLigne(resultat.avertissements), un.avertissements);
   }
 }
 
@@ -153,7 +153,7 @@ TEST(AvertissementsScenario, AucunDansLesScenariosFournis) {
     if (entree.path().extension() != ".gvn") continue;
     SCOPED_TRACE(entree.path().filename().string());
     ++scenarios;
-    EXPECT_EQ(compiler(lireDepot(entree.path())).avertissements, std::vector<std::string>{});
+    EXPECT_EQ(textesAvecLigne(compiler(lireDepot(entree.path())).avertissements), std::vector<std::string>{});
   }
   EXPECT_GT(scenarios, 10);
 }

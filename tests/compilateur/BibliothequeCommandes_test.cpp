@@ -72,9 +72,9 @@ std::string texteDit(const std::vector<Instruction>& instructions) {
 }
 
 TEST(BibliothequeCommandes, SeCompileSansErreur) {
-  EXPECT_EQ(bibliothequeSeule().erreurs, std::vector<std::string>{});
+  EXPECT_EQ(textesAvecLigne(bibliothequeSeule().erreurs), std::vector<std::string>{});
   // In front of the template: "interpréter croquer comme manger." needs the library's "manger".
-  EXPECT_EQ(modeleNouveau().erreurs, std::vector<std::string>{});
+  EXPECT_EQ(textesAvecLigne(modeleNouveau().erreurs), std::vector<std::string>{});
   EXPECT_EQ(modeleNouveau().actions.size(), bibliothequeSeule().actions.size());
 }
 

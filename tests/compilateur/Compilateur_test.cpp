@@ -58,9 +58,9 @@ const LecteurRessource sansRessources = [](std::string_view) { return std::optio
 // The errors of a scenario compiled without the base library (no tester is needed for this: every
 // sentence that no tester accepts comes back with its line).
 std::vector<std::string> erreursSansBibliotheque(const std::string& scenario) {
-  return Compilateur::analyserScenario("Désactiver les commandes de base.\n" + scenario, false,
-                                       sansRessources)
-      .erreurs;
+  return textesAvecLigne(
+      Compilateur::analyserScenario("Désactiver les commandes de base.\n" + scenario, false, sansRessources)
+          .erreurs);
 }
 
 TEST(Decoupage, PartiesDUnePhrase) {
@@ -173,12 +173,20 @@ TEST(Erreurs, UnGuillemetJamaisFermeDonneUneSeuleErreurAvecSaLigne) {
 
 TEST(Erreurs, PrefixeDeLigne) {
   ContexteAnalyse ctx;
-  AnalyseurUtils::ajouterErreur(ctx, 12, "message");
-  AnalyseurUtils::ajouterErreur(ctx, 123456, "long");
-  AnalyseurUtils::ajouterErreur(ctx, 0, "sans ligne");
-  AnalyseurUtils::ajouterErreur(ctx, -1, "moins un");
-  EXPECT_EQ(ctx.erreurs,
+  AnalyseurUtils::signaler(ctx, 12, CodeMessage::phraseIncomprise, {"message"});
+  AnalyseurUtils::signaler(ctx, 123456, CodeMessage::phraseIncomprise, {"long"});
+  AnalyseurUtils::signaler(ctx, 0, CodeMessage::phraseIncomprise, {"sans ligne"});
+  AnalyseurUtils::signaler(ctx, -1, CodeMessage::phraseIncomprise, {"moins un"});
+  AnalyseurUtils::signaler(ctx, 7, CodeMessage::actionRemplacee, {"prendre ceci"});
+  EXPECT_EQ(textesAvecLigne(ctx.erreurs),
             (std::vector<std::string>{"00012 : message", "23456 : long", "sans ligne", "moins un"}));
+  EXPECT_EQ(textesAvecLigne(ctx.avertissements),
+            std::vector<std::string>{
+                "00007 : attention : l’action « prendre ceci » remplace celle des commandes de base."});
+  // The record keeps the line as a number and the text alone; only the fronts join them.
+  EXPECT_EQ(ctx.erreurs[1].ligne, 123456);
+  EXPECT_EQ(ctx.erreurs[3].ligne, 0);
+  EXPECT_EQ(ctx.avertissements[0].texte, "l’action « prendre ceci » remplace celle des commandes de base.");
 }
 
 TEST(Erreurs, PhrasesIncomprisesAvecLeurLigne) {
@@ -228,8 +236,9 @@ TEST(Compilation, BibliothequeAbsenteOuDesactivee) {
     lectures = 0;
     const auto resultat = Compilateur::analyserScenario(scenario, false, compteur);
     EXPECT_EQ(lectures, bibliothequeLue ? 1 : 0);
-    const bool erreurAbsente = std::find(resultat.erreurs.begin(), resultat.erreurs.end(),
-                                         erreurBibliothequeAbsente) != resultat.erreurs.end();
+    const auto erreurs = textesAvecLigne(resultat.erreurs);
+    const bool erreurAbsente =
+        std::find(erreurs.begin(), erreurs.end(), erreurBibliothequeAbsente) != erreurs.end();
     EXPECT_EQ(erreurAbsente, bibliothequeLue);
   }
 }
@@ -240,14 +249,14 @@ TEST(Compilation, ErreursDeLaBibliothequeDAbord) {
   };
   const auto resultat = Compilateur::analyserScenario("Une phrase du scénario.", false, bibliotheque);
   ASSERT_GE(resultat.erreurs.size(), 2u);
-  EXPECT_EQ(resultat.erreurs[0], "00003 : Une phrase de la bibliothèque");
-  EXPECT_EQ(resultat.erreurs[1], "00001 : Une phrase du scénario");
+  EXPECT_EQ(texteAvecLigne(resultat.erreurs[0]), "00003 : Une phrase de la bibliothèque");
+  EXPECT_EQ(texteAvecLigne(resultat.erreurs[1]), "00001 : Une phrase du scénario");
 }
 
 TEST(Compilation, ElementsGeneriquesDUnScenarioVide) {
   const auto resultat = Compilateur::analyserScenario("", false, sansRessources);
   ASSERT_FALSE(resultat.erreurs.empty());
-  EXPECT_EQ(resultat.erreurs.front(), erreurBibliothequeAbsente);
+  EXPECT_EQ(texteAvecLigne(resultat.erreurs.front()), erreurBibliothequeAbsente);
   const Monde& monde = resultat.monde;
   ASSERT_EQ(monde.elements.size(), 5u);
   std::vector<std::string> speciaux;

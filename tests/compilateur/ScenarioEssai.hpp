@@ -26,10 +26,8 @@ struct Scenario {
   // line are sentences that these tests do not look at.
   std::vector<std::string> erreurs() const {
     std::vector<std::string> retenues;
-    for (const std::string& erreur : resultat.erreurs) {
-      if (erreur.size() < 8 || erreur.substr(5, 3) != " : ") continue;
-      const int ligne = std::stoi(erreur.substr(0, 5));
-      if (ligne >= 2 && ligne <= derniereLigne) retenues.push_back(erreur);
+    for (const MessageCompilation& erreur : resultat.erreurs) {
+      if (erreur.ligne >= 2 && erreur.ligne <= derniereLigne) retenues.push_back(texteAvecLigne(erreur));
     }
     return retenues;
   }

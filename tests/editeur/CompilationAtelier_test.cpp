@@ -8,20 +8,21 @@
 namespace grivon {
 namespace {
 
-TEST(CompilationAtelier, TheLineOfAMessageIsReadFromItsPrefix) {
-  const std::pair<const char*, int> cas[] = {
-      {"00042 : La pomme mange le ver", 42},
-      {"00000 : Le fichier « assets/modeles/commandes.gvn » n’a pas été trouvé.", 0},
-      {"----- sinon orphelin.", 0},
-      {"règle avant manger: si sans fin si", 0},
-      {"0004 : trop court", 0},
-      {"0a042 : pas un nombre", 0},
-  };
-  for (const auto& [texte, ligne] : cas) {
-    const MessageCompilation message = lireMessageCompilation(texte);
-    EXPECT_EQ(message.ligne, ligne) << texte;
-    EXPECT_EQ(message.texte, texte);
-  }
+TEST(CompilationAtelier, MessagesKeepTheLineTheyName) {
+  const auto compilation = compilerDansAtelier(
+      "Désactiver les commandes de base.\n"
+      "Le salon est un lieu.\n"
+      "La pomme mange le ver.\n"
+      "L’horloge est un objet dans le salon.\n"
+      "avant sauter: dire \"Hop.\"; sinon dire \"Non.\".\n",
+      std::string());
+  ASSERT_EQ(compilation->messages.size(), 2u);
+  EXPECT_EQ(compilation->messages[0].ligne, 3);
+  // The error in a rule's body, read after the last sentence, leads to the rule.
+  EXPECT_EQ(compilation->messages[1].ligne, 5);
+  EXPECT_EQ(texteAvecLigne(compilation->messages[1]), "00005 : règle « avant sauter » : sinon orphelin.");
+  ASSERT_EQ(compilation->avertissements.size(), 1u);
+  EXPECT_EQ(compilation->avertissements[0].ligne, 4);
 }
 
 TEST(CompilationAtelier, ActionsAreSortedByInfinitiveThenWithoutCeciThenWithoutCela) {

@@ -65,7 +65,7 @@ TEST(IndexLieux, UnGrandMondeRelieSesLieuxEtSesObjetsParLeurNom) {
   }
   const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
   const ResultatCompilation resultat = Compilateur::analyserScenario(scenario, false, sansRessources);
-  ASSERT_EQ(resultat.erreurs, std::vector<std::string>{});
+  ASSERT_EQ(textesAvecLigne(resultat.erreurs), std::vector<std::string>{});
   const auto jeu = Generateur::genererJeu(resultat);
   ASSERT_EQ(jeu->lieux.size(), static_cast<std::size_t>(NB_LIEUX));
   for (int k = 0; k < NB_LIEUX; ++k) {

@@ -51,7 +51,7 @@ const std::string INDICATION_COMMANDE = "Entrez une commande (infinitif + compl.
 std::unique_ptr<Jeu> genererJeu(const std::string& scenario) {
   const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
   const ResultatCompilation resultat = Compilateur::analyserScenario(scenario, false, sansRessources);
-  EXPECT_EQ(resultat.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(textesAvecLigne(resultat.erreurs), std::vector<std::string>{});
   return Generateur::genererJeu(resultat);
 }
 

@@ -33,10 +33,11 @@ Json cible(std::string determinant, std::string nom, std::optional<std::string> 
 }
 
 // A "dire" instruction as the document shows it.
-Json dire(const std::string& texte) {
-  return Json{{"infinitif", "dire"},         {"sujet", nullptr},         {"verbe", nullptr},
-              {"negation", nullptr},         {"complement1", texte},     {"preposition1", nullptr},
-              {"sujetComplement1", nullptr}, {"proprieteSujet", nullptr}};
+// "dire" with its text, from the sentence of scenario line `ligne`.
+Json dire(const std::string& texte, int ligne) {
+  return Json{{"infinitif", "dire"},         {"sujet", nullptr},          {"verbe", nullptr},
+              {"negation", nullptr},         {"complement1", texte},      {"preposition1", nullptr},
+              {"sujetComplement1", nullptr}, {"proprieteSujet", nullptr}, {"ligne", ligne}};
 }
 
 // A leaf condition "ceci est <etat>".
@@ -113,9 +114,9 @@ TEST(ResultatCompilationJsonActions, ActionAvecSesTroisCorps) {
   const Json& verifications = fouiller.at("verifications");
   ASSERT_EQ(verifications.size(), 2u);
   EXPECT_EQ(verifications[0].at("conditions"), Json::array({ceciEst("fixé")}));
-  EXPECT_EQ(verifications[0].at("resultats"), Json::array({dire("\"Impossible.\"")}));
+  EXPECT_EQ(verifications[0].at("resultats"), Json::array({dire("\"Impossible.\"", 5)}));
   EXPECT_EQ(verifications[1].at("conditions"), Json::array({ceciEst("ouvert")}));
-  EXPECT_EQ(verifications[1].at("resultats"), Json::array({dire("\"Déjà, fait.\"")}));
+  EXPECT_EQ(verifications[1].at("resultats"), Json::array({dire("\"Déjà, fait.\"", 5)}));
 
   EXPECT_EQ(fouiller.at("instructionsBrutes"), "changer ceci est fouillé");
   const Json& instructions = fouiller.at("instructions");
@@ -124,9 +125,12 @@ TEST(ResultatCompilationJsonActions, ActionAvecSesTroisCorps) {
   EXPECT_EQ(instructions[0].at("sujet"), groupe(std::nullopt, "ceci", std::nullopt));
   EXPECT_EQ(instructions[0].at("verbe"), "est");
   EXPECT_EQ(instructions[0].at("complement1"), "fouillé");
+  // Each body names the line of its own sentence; the action, the line that declares it.
+  EXPECT_EQ(instructions[0].at("ligne"), 6);
+  EXPECT_EQ(fouiller.at("ligne"), 4);
 
   EXPECT_EQ(fouiller.at("instructionsFinalesBrutes"), "direƵVous fouillez [intitulé ceci].ƶ");
-  EXPECT_EQ(fouiller.at("instructionsFinales"), Json::array({dire("\"Vous fouillez [intitulé ceci].\"")}));
+  EXPECT_EQ(fouiller.at("instructionsFinales"), Json::array({dire("\"Vous fouillez [intitulé ceci].\"", 7)}));
 }
 
 TEST(ResultatCompilationJsonActions, ActionADeuxArgumentsEtFormeCourte) {
@@ -144,7 +148,7 @@ TEST(ResultatCompilationJsonActions, ActionADeuxArgumentsEtFormeCourte) {
   EXPECT_EQ(sauter.at("simplifiee"), true);
   EXPECT_EQ(sauter.at("ceci"), false);
   EXPECT_EQ(sauter.at("cibleCeci"), nullptr);
-  EXPECT_EQ(sauter.at("instructions"), Json::array({dire("\"Hop.\"")}));
+  EXPECT_EQ(sauter.at("instructions"), Json::array({dire("\"Hop.\"", 10)}));
 }
 
 TEST(ResultatCompilationJsonActions, Regles) {
@@ -156,12 +160,13 @@ TEST(ResultatCompilationJsonActions, Regles) {
   EXPECT_EQ(regles[0].at("evenements"), Json::array({evenement("action", std::nullopt, nullptr, nullptr,
                                                                nullptr, nullptr, nullptr, "", nullptr)}));
   EXPECT_EQ(regles[0].at("consequencesBrutes"), " direƵaƶ");
-  EXPECT_EQ(regles[0].at("instructions"), Json::array({dire("\"a\"")}));
+  EXPECT_EQ(regles[0].at("instructions"), Json::array({dire("\"a\"", 11)}));
+  EXPECT_EQ(regles[0].at("ligne"), 11);
 
   EXPECT_EQ(regles[1].at("type"), "apres");
   EXPECT_EQ(regles[1].at("evenements"), Json::array({evenement("deplacement", "la cave", nullptr, nullptr,
                                                                nullptr, nullptr, nullptr, "", nullptr)}));
-  EXPECT_EQ(regles[1].at("instructions"), Json::array({dire("\"b\"")}));
+  EXPECT_EQ(regles[1].at("instructions"), Json::array({dire("\"b\"", 12)}));
 
   EXPECT_EQ(regles[2].at("intitule"), "avant une action impliquant troll");
   EXPECT_EQ(

@@ -104,6 +104,30 @@ TEST(ResultatCompilationJson, MondeDeQuelquesPieces) {
 namespace grivon {
 namespace {
 
+// The messages come twice: as the lines the command line prints (kept for the tools that read them) and
+// as records, errors first, with their code, severity, line and text without the line.
+TEST(ResultatCompilationJson, MessagesEnEnregistrements) {
+  const Json json = compilerEnJson(
+      "Le hall est un lieu.\n"
+      "L’horloge est un objet dans le hall.\n"
+      "La pomme mange le ver.\n");
+  EXPECT_EQ(json.at("erreurs"), Json::array({"00004 : La pomme mange le ver"}));
+  ASSERT_EQ(json.at("avertissements").size(), 1u);
+  EXPECT_TRUE(
+      json.at("avertissements")[0].get<std::string>().starts_with("00003 : attention : « l’horloge »"));
+  const Json& messages = json.at("messages");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], (Json{{"code", "phrase-incomprise"},
+                               {"gravite", "erreur"},
+                               {"ligne", 4},
+                               {"texte", "La pomme mange le ver"}}));
+  EXPECT_EQ(messages[1].at("code"), "genre-elide");
+  EXPECT_EQ(messages[1].at("gravite"), "avertissement");
+  EXPECT_EQ(messages[1].at("ligne"), 3);
+  EXPECT_EQ("00003 : attention : " + messages[1].at("texte").get<std::string>(),
+            json.at("avertissements")[0]);
+}
+
 // Written element by element, the document is the very text of the whole tree printed with an indent
 // of two: for a nearly empty world (empty lists), and for one with places, objects, a counter, an
 // action, rules, quoted texts with escapes and an error.
@@ -117,7 +141,7 @@ TEST(ResultatCompilationJson, EcritParElementCommeLeDocumentEntier) {
             "Le coffre est un contenant dans le hall.\nLa clé est un objet dans le coffre.\n"
             "La bourse est un compteur initialisé à 3.\n"
             "sauter est une action.\nexécuter sauter: si la clé est visible: dire \"«\u00a0oui\u00a0»\\n\"; "
-            "fin si.\navant sauter: dire \"x\".\nAprès sauter: fin si.\n")}) {
+            "fin si.\navant sauter: dire \"x\".\nAprès sauter: fin si.\nL’horloge est un objet.\n")}) {
     SCOPED_TRACE(scenario);
     const ResultatCompilation resultat = Compilateur::analyserScenario(scenario, false, sansRessources);
     std::ostringstream ecrit;

@@ -151,10 +151,9 @@ struct Partie {
   // The scenario's own lines (2 to the last) must compile cleanly for the test to mean anything.
   void verifierScenario(const std::string& scenario) const {
     const int derniere = 1 + static_cast<int>(std::count(scenario.begin(), scenario.end(), '\n'));
-    for (const std::string& erreur : resultat.erreurs) {
-      if (erreur.size() < 5) continue;
-      const int ligne = std::stoi(erreur.substr(0, 5));
-      if (ligne >= 2 && ligne <= derniere) ADD_FAILURE() << "scénario: " << erreur;
+    for (const MessageCompilation& erreur : resultat.erreurs) {
+      if (erreur.ligne >= 2 && erreur.ligne <= derniere)
+        ADD_FAILURE() << "scénario: " << texteAvecLigne(erreur);
     }
   }
 

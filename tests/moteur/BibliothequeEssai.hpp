@@ -50,7 +50,7 @@ struct PartieBibliotheque {
   explicit PartieBibliotheque(const std::string& scenario) {
     const ResultatCompilation resultat =
         Compilateur::analyserScenario(scenario, false, lireRessourceBibliotheque);
-    erreurs = resultat.erreurs;
+    erreurs = textesAvecLigne(resultat.erreurs);
     jeu = Generateur::genererJeu(resultat);
     jeu->hasard.semer(7);
     moteur = std::make_unique<MoteurLecteur>(*jeu, false);

@@ -56,6 +56,25 @@ TEST(Instructions, VerbesSansEffetOuPasPrisEnCharge) {
                        "en charge. sujet=la partie"));
 }
 
+// An instruction that fails while the game is played names, in the console, the scenario line it comes
+// from: the line of its action's body, or the line of its rule; the player reads what he always read.
+TEST(Instructions, UnEchecNommeSaLigneDansLaConsole) {
+  const essai::ConsoleCapturee console;
+  Partie partie(sauter("changer le dragon est rouge", {"après sauter: changer la licorne est bleue."}));
+  ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(partie.jouer("sauter"),
+            "{+[Instruction « changer » : le sujet « le dragon » n’a pas été trouvé.]+}"
+            "{+[Instruction « changer » : le sujet « la licorne » n’a pas été trouvé.]+}");
+  EXPECT_TRUE(console.contient("00009 : l’instruction « changer le dragon est rouge » a échoué."))
+      << ::testing::PrintToString(console.lus());
+  EXPECT_TRUE(console.contient("00010 : l’instruction « changer la licorne est bleue » a échoué."))
+      << ::testing::PrintToString(console.lus());
+  // The game keeps each line in its records.
+  const Action& action = partie.g.jeu->actions.back();
+  EXPECT_EQ(action.ligne, 8);
+  EXPECT_EQ(action.instructions.at(0).ligne, 9);
+}
+
 TEST(Instructions, TerminerEtContinuerLeJeu) {
   for (const std::string verbe : {"terminer", "continuer"}) {
     SCOPED_TRACE(verbe);

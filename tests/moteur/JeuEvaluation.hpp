@@ -25,7 +25,7 @@ struct JeuEvaluation {
     const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
     const ResultatCompilation resultat = Compilateur::analyserScenario(
         "Désactiver les commandes de base.\n" + scenario, false, sansRessources);
-    erreurs = resultat.erreurs;
+    erreurs = textesAvecLigne(resultat.erreurs);
     jeu = Generateur::genererJeu(resultat);
     eju = std::make_unique<ElementsJeuUtils>(*jeu);
   }

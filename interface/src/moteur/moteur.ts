@@ -2,7 +2,11 @@
 // before the engine has arrived.
 import adresseWasm from "grivon-moteur/grivon-moteur.wasm";
 
+// One message of the compiler: its stable name in the compiler's table, its severity, the line it names
+// (0 when none) and its text as the page shows it, "00042 : " included.
 export interface MessageCompilation {
+  code: string;
+  gravite: 'erreur'|'avertissement';
   ligne: number;
   texte: string;
 }
