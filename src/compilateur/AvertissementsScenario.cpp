@@ -17,8 +17,10 @@ namespace {
 void ajouterNomsPossibles(const ElementGenerique& element, std::vector<std::string>& noms) {
   noms.push_back(ElementGeneriqueUtils::intituleMinuscule(element));
   noms.push_back(utf8::minuscules(element.nom));
-  if (element.nomS) noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomS, element.epitheteS));
-  if (element.nomP) noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomP, element.epitheteP));
+  if (element.nomS)
+    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomS, element.epitheteS));
+  if (element.nomP)
+    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomP, element.epitheteP));
 }
 
 // Every name of the world, sorted once: checking each position against every element would make the
@@ -61,7 +63,8 @@ bool memeAction(const Action& a, const Action& b) {
 
 void AvertissementsScenario::verifierPositions(ContexteAnalyse& ctx, const Monde& monde) {
   int derniereLigne = 0;
-  const std::vector<std::string> noms = ctx.positionsDeclarees.empty() ? std::vector<std::string>() : nomsTries(monde);
+  const std::vector<std::string> noms =
+      ctx.positionsDeclarees.empty() ? std::vector<std::string>() : nomsTries(monde);
   for (const auto& [ligne, element] : ctx.positionsDeclarees) {
     if (ligne == derniereLigne || !element->positionString) continue;
     const PositionSujet& position = *element->positionString;
