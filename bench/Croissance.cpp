@@ -1,6 +1,7 @@
 #include "Croissance.hpp"
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,10 +18,22 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-double chronometrer(const std::function<void()>& travail) {
+struct Duree {
+  double ecoulee = 0;
+  double processeur = 0;
+  Duree operator/(int n) const { return {ecoulee / n, processeur / n}; }
+};
+
+Duree chronometrer(const std::function<void()>& travail) {
   const auto debut = Horloge::now();
+  const std::clock_t debutProcesseur = std::clock();
   travail();
-  return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
+  return {std::chrono::duration<double, std::milli>(Horloge::now() - debut).count(),
+          1000.0 * static_cast<double>(std::clock() - debutProcesseur) / CLOCKS_PER_SEC};
+}
+
+MesureCroissance mesure(std::string libelle, Duree duree) {
+  return {std::move(libelle), duree.ecoulee, duree.processeur};
 }
 
 ResultatCompilation compiler(const std::string& scenario) {
@@ -86,16 +99,16 @@ void mesurerMonde(int elements, std::vector<MesureCroissance>& mesures) {
   const std::string texte = mondeDeLieux(elements);
   const std::string taille = std::to_string(elements) + " éléments";
   ResultatCompilation resultat;
-  mesures.push_back({"compiler " + taille, chronometrer([&] { resultat = compiler(texte); })});
+  mesures.push_back(mesure("compiler " + taille, chronometrer([&] { resultat = compiler(texte); })));
   Partie partie;
   mesures.push_back(
-      {"générer " + taille, chronometrer([&] { partie.jeu = Generateur::genererJeu(resultat); })});
-  mesures.push_back({"commencer " + taille, chronometrer([&] { partie.commencer(); })});
+      mesure("générer " + taille, chronometrer([&] { partie.jeu = Generateur::genererJeu(resultat); })));
+  mesures.push_back(mesure("commencer " + taille, chronometrer([&] { partie.commencer(); })));
   constexpr int ALLERS = 20;
-  const double allers = chronometrer([&] {
+  const Duree allers = chronometrer([&] {
     for (int k = 0; k < ALLERS; ++k) partie.jouer("aller au nord");
   });
-  mesures.push_back({"« aller » à " + taille + " (un tour)", allers / ALLERS});
+  mesures.push_back(mesure("« aller » à " + taille + " (un tour)", allers / ALLERS));
 }
 
 }  // namespace
@@ -110,14 +123,15 @@ std::vector<MesureCroissance> mesurerCroissance(bool grand) {
     Partie partie;
     const ResultatCompilation resultat = compiler(texte);
     partie.jeu = Generateur::genererJeu(resultat);
-    mesures.push_back({"commencer avec 2 000 boîtes imbriquées", chronometrer([&] { partie.commencer(); })});
-    mesures.push_back({"inventaire de 2 000 boîtes imbriquées",
-                       chronometrer([&] { partie.jouer("afficher l’inventaire"); })});
+    mesures.push_back(
+        mesure("commencer avec 2 000 boîtes imbriquées", chronometrer([&] { partie.commencer(); })));
+    mesures.push_back(mesure("inventaire de 2 000 boîtes imbriquées",
+                             chronometrer([&] { partie.jouer("afficher l’inventaire"); })));
   }
   for (const int niveaux : {100, 3000, 10000}) {
     const std::string texte = siImbriques(niveaux);
-    mesures.push_back({"compiler " + std::to_string(niveaux) + " « si » imbriqués",
-                       chronometrer([&] { compiler(texte); })});
+    mesures.push_back(mesure("compiler " + std::to_string(niveaux) + " « si » imbriqués",
+                             chronometrer([&] { compiler(texte); })));
   }
   {
     Partie partie;
@@ -129,16 +143,16 @@ std::vector<MesureCroissance> mesurerCroissance(bool grand) {
     partie.jeu = Generateur::genererJeu(resultat);
     partie.commencer();
     mesures.push_back(
-        {"tour qui se relance sans fin (arrêté)", chronometrer([&] { partie.jouer("tournoyer"); })});
+        mesure("tour qui se relance sans fin (arrêté)", chronometrer([&] { partie.jouer("tournoyer"); })));
   }
   for (const int commandes : {1000, 10000}) {
     Partie partie;
     const ResultatCompilation resultat = compiler(mondeDeLieux(30));
     partie.jeu = Generateur::genererJeu(resultat);
     partie.commencer();
-    mesures.push_back({"session de " + std::to_string(commandes) + " commandes", chronometrer([&] {
-                         for (int k = 0; k < commandes; ++k) partie.jouer("regarder");
-                       })});
+    mesures.push_back(mesure("session de " + std::to_string(commandes) + " commandes", chronometrer([&] {
+                               for (int k = 0; k < commandes; ++k) partie.jouer("regarder");
+                             })));
   }
   return mesures;
 }

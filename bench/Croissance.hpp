@@ -5,10 +5,12 @@
 
 namespace grivon::mesures {
 
-// One figure of the growth measurements: what was done, how big, how long (one run, elapsed time).
+// One figure of the growth measurements: what was done, how big, how long (one run). The processor time
+// beside the elapsed time: on a shared machine only the former tells the growth from the load.
 struct MesureCroissance {
   std::string libelle;
   double millisecondes = 0;
+  double millisecondesProcesseur = 0;
 };
 
 // How the work grows with what an author can grow: places and objects (compiling, generating and

@@ -158,11 +158,15 @@ class Banc {
   int lancer() {
     int statut = 0;
     if (options_.seulement == "croissance") {
-      std::cout << "Croissance (" << plateforme << ", une mesure par cas, temps écoulé) :\n";
+      std::cout << "Croissance (" << plateforme << ", une mesure par cas, temps écoulé"
+                << (mesureProcesseur ? " puis temps processeur" : "") << ") :\n";
       for (const MesureCroissance& mesure : mesurerCroissance(options_.grand)) {
         std::string texte = "  " + mesure.libelle;
         if (texte.size() < 60) texte.resize(60, ' ');
-        std::cout << texte << nombre(mesure.millisecondes) << " ms\n";
+        std::cout << texte << nombre(mesure.millisecondes) << " ms";
+        if (mesureProcesseur)
+          std::cout << "  (processeur " << nombre(mesure.millisecondesProcesseur) << " ms)";
+        std::cout << '\n';
       }
       return statut;
     }

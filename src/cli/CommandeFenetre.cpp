@@ -2,11 +2,11 @@
 
 #include <curl/curl.h>
 #include <glib.h>
-#include <algorithm>
 #include <charconv>
 
 #include <iostream>
 
+#include "cli/ArgumentsFenetre.hpp"
 #include "cli/Fichiers.hpp"
 #include "coquille/Identite.hpp"
 #include "coquille/fenetre/Fenetre.hpp"
@@ -14,17 +14,6 @@
 namespace grivon::cli {
 
 namespace {
-
-// Options for the tests, not shown in the help: a check script run in the page, a screenshot, a time
-// limit and a data folder of their own.
-constexpr std::string_view optionEssai = "--essai=";
-constexpr std::string_view optionCapture = "--capture=";
-constexpr std::string_view optionLimite = "--limite=";
-constexpr std::string_view optionDonnees = "--donnees=";
-// The update check's endpoint and authorities, replaced by the tests' own server; or no check at all.
-constexpr std::string_view optionMiseAJour = "--mise-a-jour=";
-constexpr std::string_view optionAutorite = "--mise-a-jour-autorite=";
-constexpr std::string_view optionSansMiseAJour = "--sans-mise-a-jour";
 
 coquille::ReglagesMiseAJour reglagesConstruction() {
   coquille::ReglagesMiseAJour reglages;
@@ -35,23 +24,7 @@ coquille::ReglagesMiseAJour reglagesConstruction() {
   return reglages;
 }
 
-bool estOptionFenetre(std::string_view argument) {
-  return argument.starts_with(optionEssai) || argument.starts_with(optionCapture) ||
-         argument.starts_with(optionLimite) || argument.starts_with(optionDonnees) ||
-         argument.starts_with(optionMiseAJour) || argument.starts_with(optionAutorite) ||
-         argument == optionSansMiseAJour;
-}
-
-bool estScenario(std::string_view argument) {
-  return !argument.starts_with("-") && argument.size() > 4 && argument.ends_with(".gvn");
-}
-
 }  // namespace
-
-bool estCommandeFenetre(std::span<const std::string_view> arguments) {
-  return std::all_of(arguments.begin(), arguments.end(),
-                     [](std::string_view a) { return estOptionFenetre(a) || estScenario(a); });
-}
 
 int commandeFenetre(std::span<const std::string_view> arguments) {
   coquille::OptionsFenetre options;

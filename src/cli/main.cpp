@@ -11,7 +11,8 @@
 #endif
 #include "commun/Console.hpp"
 #ifdef GRIVON_FENETRE
-#include "cli/CommandeFenetre.hpp"
+#include "cli/ArgumentsFenetre.hpp"
+#include "cli/LancementFenetre.hpp"
 #endif
 #include "coquille/Identite.hpp"
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 #ifdef GRIVON_FENETRE
-  if (grivon::cli::estCommandeFenetre(arguments)) return grivon::cli::commandeFenetre(arguments);
+  if (grivon::cli::estCommandeFenetre(arguments)) return grivon::cli::lancerFenetre(argv);
 #endif
   if (arguments.empty() || arguments.front() == "--help" || arguments.front() == "-h") {
     (arguments.empty() ? std::cerr : std::cout) << aideGenerale;

@@ -1,6 +1,8 @@
 #include "compilateur/AvertissementsScenario.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
@@ -12,25 +14,31 @@ namespace grivon {
 namespace {
 
 // The names under which a position can refer to an element, in lower case.
-std::vector<std::string> nomsPossibles(const ElementGenerique& element) {
-  std::vector<std::string> noms{ElementGeneriqueUtils::intituleMinuscule(element),
-                                utf8::minuscules(element.nom)};
+void ajouterNomsPossibles(const ElementGenerique& element, std::vector<std::string>& noms) {
+  noms.push_back(ElementGeneriqueUtils::intituleMinuscule(element));
+  noms.push_back(utf8::minuscules(element.nom));
   if (element.nomS)
     noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomS, element.epitheteS));
   if (element.nomP)
     noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomP, element.epitheteP));
+}
+
+// Every name of the world, sorted once: checking each position against every element would make the
+// compilation quadratic in the size of the world.
+std::vector<std::string> nomsTries(const Monde& monde) {
+  std::vector<std::string> noms;
+  noms.reserve(monde.elements.size() * 2);
+  for (const auto& element : monde.elements) ajouterNomsPossibles(*element, noms);
+  std::sort(noms.begin(), noms.end());
   return noms;
 }
 
-// As the game finds a place: its name, or the beginning of one name.
-bool nommeUnElement(const std::string& complement, const Monde& monde) {
+// As the game finds a place: its name, or the beginning of one name. The first name not below the
+// complement begins with it whenever any name does.
+bool nommeUnElement(const std::string& complement, const std::vector<std::string>& noms) {
   if (complement == "inventaire" || complement == "joueur") return true;
-  for (const auto& element : monde.elements) {
-    for (const std::string& nom : nomsPossibles(*element)) {
-      if (nom.starts_with(complement)) return true;
-    }
-  }
-  return false;
+  const auto premier = std::lower_bound(noms.begin(), noms.end(), complement);
+  return premier != noms.end() && premier->starts_with(complement);
 }
 
 std::string libelleAction(const Action& action) {
@@ -55,11 +63,13 @@ bool memeAction(const Action& a, const Action& b) {
 
 void AvertissementsScenario::verifierPositions(ContexteAnalyse& ctx, const Monde& monde) {
   int derniereLigne = 0;
+  const std::vector<std::string> noms =
+      ctx.positionsDeclarees.empty() ? std::vector<std::string>() : nomsTries(monde);
   for (const auto& [ligne, element] : ctx.positionsDeclarees) {
     if (ligne == derniereLigne || !element->positionString) continue;
     const PositionSujet& position = *element->positionString;
     const std::string complement = utf8::rogner(utf8::minuscules(position.complement));
-    if (complement.empty() || nommeUnElement(complement, monde)) continue;
+    if (complement.empty() || nommeUnElement(complement, noms)) continue;
     derniereLigne = ligne;
     std::string mots = utf8::rogner(position.position);
     if (!mots.empty() && !mots.ends_with("’") && !mots.ends_with("'")) mots += " ";

@@ -25,7 +25,8 @@ done
 
 dpkg-deb --contents "$PAQUET" >"$TMP/contenu"
 for attendu in "./usr/bin/grivon -> ../lib/grivon-creer/grivon" "./usr/lib/grivon-creer/grivon" \
-  "./usr/lib/grivon-creer/ressources/modeles/commandes.gvn" "./usr/share/applications/grivon-creer.desktop" \
+  "./usr/lib/grivon-creer/grivon-fenetre" "./usr/lib/grivon-creer/ressources/modeles/commandes.gvn" \
+  "./usr/share/applications/grivon-creer.desktop" \
   "./usr/share/mime/packages/grivon-creer.xml" "./usr/share/icons/hicolor/32x32/apps/grivon-creer.png" \
   "./usr/share/icons/hicolor/128x128/apps/grivon-creer.png" "./usr/share/icons/hicolor/256x256/apps/grivon-creer.png" \
   "./usr/share/icons/hicolor/512x512/apps/grivon-creer.png" "./usr/share/icons/hicolor/scalable/apps/grivon-creer.svg"; do
@@ -43,4 +44,9 @@ grep -q 'glob pattern="\*.gvn"' "$TMP/racine/usr/share/mime/packages/grivon-cree
 # The command line finds the base library beside the real executable.
 printf 'Le salon est un lieu.\r\n' >"$TMP/salon.gvn"
 "$TMP/racine/usr/bin/grivon" analyser "$TMP/salon.gvn" >"$TMP/analyse.out" 2>&1 || { cat "$TMP/analyse.out"; echec "analyser depuis le paquet"; }
+# Through the link in /usr/bin, grivon finds the window's program beside its real executable: without a
+# display, that program is the one that answers.
+code=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$TMP/racine/usr/bin/grivon" --sans-mise-a-jour >"$TMP/fenetre.out" 2>&1 || code=$?
+[[ $code -eq 2 ]] && grep -q "aucun écran" "$TMP/fenetre.out" || echec "fenêtre depuis le paquet : code $code, $(cat "$TMP/fenetre.out")"
 echo "paquet : $(basename "$PAQUET") ($(stat -c %s "$PAQUET") octets)"
