@@ -2,6 +2,7 @@
 
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 
@@ -21,17 +22,17 @@ std::vector<std::string> separer(std::string_view liste, const ExpressionRegulie
 }  // namespace
 
 std::vector<std::string> PhraseUtils::separerListeIntitulesEt(std::string_view liste) {
-  static const ExpressionReguliere separateurs(R"((?:, | et )+)");
+  const ExpressionReguliere& separateurs = ExprReg::catalogue().xSeparateursEt;
   return separer(liste, separateurs);
 }
 
 std::vector<std::string> PhraseUtils::separerListeIntitulesOu(std::string_view liste) {
-  static const ExpressionReguliere separateurs(R"((?:, | ou )+)");
+  const ExpressionReguliere& separateurs = ExprReg::catalogue().xSeparateursOu;
   return separer(liste, separateurs);
 }
 
 std::vector<std::string> PhraseUtils::separerListeIntitulesEtOu(std::string_view liste) {
-  static const ExpressionReguliere separateurs(R"((?:, | et | ou )+)");
+  const ExpressionReguliere& separateurs = ExprReg::catalogue().xSeparateursEtOu;
   return separer(liste, separateurs);
 }
 

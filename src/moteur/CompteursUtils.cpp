@@ -76,7 +76,7 @@ bool estMotSpecial(std::string_view texte) {
 
 // "de 2" reads "2", "du prix" reads "prix".
 std::string sansDe(std::string_view valeur) {
-  static const ExpressionReguliere xDe(R"(^(?:de |d’|d'|du |des ))", "i");
+  const ExpressionReguliere& xDe = ExprReg::catalogue().xDeterminantDe;
   if (const auto trouve = xDe.executer(valeur)) return std::string(valeur.substr(trouve->fin));
   return std::string(valeur);
 }

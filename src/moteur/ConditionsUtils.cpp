@@ -7,6 +7,7 @@
 #include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurCondition.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "langue/ExprReg.hpp"
 #include "moteur/CompteursUtils.hpp"
 #include "moteur/Reactions.hpp"
 
@@ -25,7 +26,7 @@ std::unique_ptr<Intitule> intituleNomme(const std::string& nom) {
 
 // "la préposition de ceci", "préposition cela": the preposition typed before an argument.
 bool estPrepositionArgument(const Condition& condition) {
-  static const ExpressionReguliere preposition(R"(préposition (?:de )?(?:ceci|cela))", "i");
+  const ExpressionReguliere& preposition = ExprReg::catalogue().xSujetPreposition;
   return condition.sujet && preposition.teste(utf8::minuscules(condition.sujet->nom));
 }
 
@@ -155,10 +156,10 @@ Cible ConditionsUtils::trouverSujet(const Condition& condition, const ContexteTo
     if (element == nullptr) return {};
     return Cible(std::make_unique<Compteur>(sujet.nom, element->quantite().value_or(0)));
   }
-  static const ExpressionReguliere xPrepositionCeci(R"(préposition (?:de )?ceci)", "i");
-  static const ExpressionReguliere xPrepositionCela(R"(préposition (?:de )?cela)", "i");
-  static const ExpressionReguliere xInfinitif(R"(infinitif (?:de l(?:'|’))?action)", "i");
-  static const ExpressionReguliere xVers(R"((sortie|obstacle|porte) vers)", "i");
+  const ExpressionReguliere& xPrepositionCeci = ExprReg::catalogue().xSujetPrepositionCeci;
+  const ExpressionReguliere& xPrepositionCela = ExprReg::catalogue().xSujetPrepositionCela;
+  const ExpressionReguliere& xInfinitif = ExprReg::catalogue().xSujetInfinitifAction;
+  const ExpressionReguliere& xVers = ExprReg::catalogue().xSujetVers;
   if (xPrepositionCeci.executer(nom)) {
     if (!evenement || !evenement->prepositionCeci) return {};
     return Cible(intituleNomme(*evenement->prepositionCeci));

@@ -6,6 +6,7 @@
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurCondition.hpp"
+#include "langue/ExprReg.hpp"
 #include "moteur/InstructionDire.hpp"
 
 namespace grivon {
@@ -14,7 +15,7 @@ namespace {
 
 // "1ère fois", "2e fois", "10ème fois"…: the N of the tag, or nothing.
 std::optional<int> numeroDeFois(std::string_view balise) {
-  static const ExpressionReguliere fois(R"(^([1-9][0-9]?)(?:e|eme|ème|ere|ère|re) fois$)", "i");
+  const ExpressionReguliere& fois = ExprReg::catalogue().xBaliseFois;
   const std::optional<ResultatRegex> trouve = fois.executer(balise);
   if (!trouve) return std::nullopt;
   return std::stoi(trouve->texte(1));
