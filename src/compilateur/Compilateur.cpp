@@ -12,6 +12,7 @@
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/AvertissementsScenario.hpp"
 #include "compilateur/BalisesConnues.hpp"
+#include "compilateur/ConditionsBalises.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
 #include "langue/ExprReg.hpp"
 #include "langue/StringUtils.hpp"
@@ -119,6 +120,11 @@ class Decoupeur {
   };
   const std::vector<BaliseInconnue>& balisesInconnues() const { return balisesInconnues_; }
 
+  // The conditions of the "[si …]" tags of the quoted texts, each with its line.
+  const std::vector<ConditionsBalises::ConditionBalise>& conditionsDesBalises() const {
+    return conditionsDesBalises_;
+  }
+
  private:
   Phrase* courante() { return phrases_.empty() ? nullptr : &phrases_.back(); }
 
@@ -166,6 +172,9 @@ class Decoupeur {
       return;
     }
     retenirBalisesInconnues(morceau);
+    for (auto& condition : ConditionsBalises::trouver(morceau, ligne_)) {
+      conditionsDesBalises_.push_back(std::move(condition));
+    }
     phrase->phrase.push_back(preparerTexteCite(morceau));
   }
 
@@ -183,6 +192,7 @@ class Decoupeur {
   std::vector<Phrase> phrases_;
   std::vector<PhraseRattachee> phrasesRattachees_;
   std::vector<BaliseInconnue> balisesInconnues_;
+  std::vector<ConditionsBalises::ConditionBalise> conditionsDesBalises_;
   int ligne_ = 1;
   int ligneGuillemetOuvert_ = 0;
 };
@@ -338,6 +348,7 @@ std::vector<Phrase> decouperCode(std::string_view code, ContexteAnalyse& ctx) {
         "la balise « " + inconnue.balise +
             " » n’est pas connue : le texte qui la suit, jusqu’à la balise suivante, ne sera pas affiché.");
   }
+  ConditionsBalises::analyser(decoupeur.conditionsDesBalises(), ctx);
   return phrases;
 }
 
@@ -472,6 +483,7 @@ ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, boo
       resultat.avertissements.begin(), resultat.avertissements.end(),
       [](const std::string& a, const std::string& b) { return a.substr(0, 5) < b.substr(0, 5); });
   resultat.aides = std::move(ctx.aides);
+  resultat.conditionsDesTextes = std::move(ctx.conditionsDesTextes);
   resultat.parametres = ctx.parametres;
   return resultat;
 }

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "commun/Console.hpp"
-#include "compilateur/PhraseUtils.hpp"
 #include "langue/MotUtils.hpp"
+#include "modele/LectureCommande.hpp"
 #include "moteur/Commandeur.hpp"
 #include "moteur/Declencheur.hpp"
 #include "moteur/Instructions.hpp"
@@ -122,7 +122,7 @@ std::string Commandeur::executerCommande(std::string_view commande) {
 std::string Commandeur::executerTour(std::string_view texteTape) {
   // Spaces, a final "." or "?" and capitals are the player's way of typing, not part of the command.
   const std::string texteCommande = nettoyerCommande(texteTape);
-  std::optional<ElementsPhrase> decomposee = PhraseUtils::decomposerCommande(texteCommande);
+  std::optional<ElementsPhrase> decomposee = LectureCommande::decomposerCommande(texteCommande);
   if (!decomposee) return texteIncompris(texteCommande);
   ElementsPhrase& commande = *decomposee;
 
@@ -218,7 +218,7 @@ bool Commandeur::verifierRefus(const ActionCeciCela& action, const Evenement& ev
           "possibles par action.");
       continue;
     }
-    if (conditions_.siEstVrai("", &verification.conditions.front(), contexte).value_or(false)) {
+    if (conditions_.siEstVrai(verification.conditions.front(), contexte).value_or(false)) {
       sortie += instructions_.executerInstructions(verification.resultats, contexte).sortie;
       return true;
     }

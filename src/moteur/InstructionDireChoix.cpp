@@ -5,7 +5,6 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/AnalyseurCondition.hpp"
 #include "langue/ExprReg.hpp"
 #include "moteur/InstructionDire.hpp"
 
@@ -175,13 +174,13 @@ bool InstructionDire::estConditionDescriptionRemplie(std::string_view balise, Ch
 
 bool InstructionDire::evaluerConditionBalise(std::string_view condition, ChoixDire& statut,
                                              const ContexteTour& contexte) {
-  // Parsed again at every display: the condition is only a text of the tag.
-  const std::optional<ConditionMulti> analysee = AnalyseurCondition::getConditionMulti(condition);
-  if (!analysee || analysee->nbErreurs > 0) {
+  // Parsed by the compiler, which met the tag in a quoted text.
+  const ConditionMulti* analysee = jeu_.conditionsDesTextes.trouver(condition);
+  if (analysee == nullptr) {
     console::erreur("Condition pas comprise: " + std::string(condition));
     return false;
   }
-  statut.siVrai = conditions_.siEstVrai(condition, &*analysee, contexte).value_or(false);
+  statut.siVrai = conditions_.siEstVrai(*analysee, contexte).value_or(false);
   return statut.siVrai;
 }
 

@@ -5,8 +5,8 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/PhraseUtils.hpp"
 #include "langue/ExprReg.hpp"
+#include "modele/LectureReference.hpp"
 #include "moteur/CompteursUtils.hpp"
 #include "moteur/InstructionDire.hpp"
 #include "moteur/InstructionsUtils.hpp"
@@ -128,7 +128,7 @@ std::string InstructionDire::valeurProprieteDuJeu(std::string_view balise, bool 
                            minuscule.starts_with("les ") || minuscule.starts_with("l'") ||
                            minuscule.starts_with("l’");
   if (!avecArticle) interieur = "le " + interieur;
-  std::optional<ProprieteJeu> reference = PhraseUtils::trouverPropriete(interieur);
+  std::optional<ProprieteJeu> reference = LectureReference::trouverPropriete(interieur);
   if (!reference) return std::string(inconnue);
   const CibleValeur cible = InstructionsUtils::trouverProprieteCible(*reference, contexte, eju_, jeu_);
   switch (reference->type) {

@@ -37,7 +37,7 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
   if (!entre) {
     console::erreur("executerInstruction : trop d’instructions imbriquées, le tour est arrêté.");
   } else if (instruction.condition) {
-    const bool vraie = conditions_.siEstVrai("", &*instruction.condition, contexte).value_or(false);
+    const bool vraie = conditions_.siEstVrai(*instruction.condition, contexte).value_or(false);
     sousResultat = executerInstructions(
         vraie ? instruction.instructionsSiConditionVerifiee : instruction.instructionsSiConditionPasVerifiee,
         contexte);

@@ -63,6 +63,18 @@ TEST(Instructions, TerminerEtContinuerLeJeu) {
   }
 }
 
+TEST(Instructions, UneConditionDansUnTexteEstLueParLeCompilateur) {
+  // Written over two lines and in capitals, the condition is the one the compiler parsed.
+  Partie partie(sauter("dire \"[SI LA POMME\nSE TROUVE DANS LE SALON]ici[sinon]ailleurs[fin si]\"",
+                       {"jeter ceci est une action qui concerne un objet visible.",
+                        "exécuter jeter ceci: déplacer ceci vers la cuisine."}));
+  ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(partie.g.jeu->conditionsDesTextes.parCle.size(), 1u);
+  EXPECT_EQ(partie.jouer("sauter"), "ici");
+  partie.jouer("jeter la pomme");
+  EXPECT_EQ(partie.jouer("sauter"), "ailleurs");
+}
+
 TEST(Instructions, SauverGardeLeTexteEnMinusculesAvecSesGuillemets) {
   Partie partie(
       sauter("sauver \"Lettre Trouvée\"", {"avant sauter: si l’historique contient \"lettre trouvée\": "

@@ -1,4 +1,4 @@
-#include "compilateur/PhraseUtils.hpp"
+#include "langue/ListeIntitules.hpp"
 
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
@@ -21,17 +21,17 @@ std::vector<std::string> separer(std::string_view liste, const ExpressionRegulie
 
 }  // namespace
 
-std::vector<std::string> PhraseUtils::separerListeIntitulesEt(std::string_view liste) {
+std::vector<std::string> ListeIntitules::separerListeIntitulesEt(std::string_view liste) {
   const ExpressionReguliere& separateurs = ExprReg::catalogue().xSeparateursEt;
   return separer(liste, separateurs);
 }
 
-std::vector<std::string> PhraseUtils::separerListeIntitulesOu(std::string_view liste) {
+std::vector<std::string> ListeIntitules::separerListeIntitulesOu(std::string_view liste) {
   const ExpressionReguliere& separateurs = ExprReg::catalogue().xSeparateursOu;
   return separer(liste, separateurs);
 }
 
-std::vector<std::string> PhraseUtils::separerListeIntitulesEtOu(std::string_view liste) {
+std::vector<std::string> ListeIntitules::separerListeIntitulesEtOu(std::string_view liste) {
   const ExpressionReguliere& separateurs = ExprReg::catalogue().xSeparateursEtOu;
   return separer(liste, separateurs);
 }

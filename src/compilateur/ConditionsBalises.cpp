@@ -1,0 +1,72 @@
+#include "compilateur/ConditionsBalises.hpp"
+
+#include "commun/Texte.hpp"
+#include "commun/Utf8.hpp"
+#include "compilateur/AnalyseurCondition.hpp"
+#include "compilateur/AnalyseurUtils.hpp"
+#include "langue/ExprReg.hpp"
+
+namespace grivon {
+
+namespace {
+
+// The condition of a tag's inside, or the empty text when the tag opens no condition.
+std::string conditionDeBalise(std::string_view interieur) {
+  const std::string t = utf8::minuscules(interieur);
+  if (t.starts_with("si ")) return t;
+  // "sinonsi x" and "sinon si x" both become "si x".
+  if (t.starts_with("sinonsi ") || t.starts_with("sinon si "))
+    return utf8::rogner(std::string_view(t).substr(5));
+  return "";
+}
+
+}  // namespace
+
+std::vector<ConditionsBalises::ConditionBalise> ConditionsBalises::trouver(std::string_view texteCite,
+                                                                           int ligne) {
+  std::vector<ConditionBalise> conditions;
+  if (texteCite.find('[') == std::string_view::npos) return conditions;
+  const std::string_view retour = ExprReg::caractereRetourLigne;
+  int ligneOuverture = ligne;
+  std::size_t ouverture = std::string_view::npos;
+  for (std::size_t i = 0; i < texteCite.size(); ++i) {
+    if (texteCite.substr(i).starts_with(retour)) {
+      ++ligne;
+      i += retour.size() - 1;
+    } else if (texteCite[i] == '[') {
+      ouverture = i;
+      ligneOuverture = ligne;
+    } else if (texteCite[i] == ']' && ouverture != std::string_view::npos) {
+      std::string interieur(texteCite.substr(ouverture + 1, i - ouverture - 1));
+      texte::remplacerTout(interieur, retour, "\n");
+      if (std::string condition = conditionDeBalise(interieur); !condition.empty()) {
+        conditions.push_back(ConditionBalise{ligneOuverture, std::move(condition)});
+      }
+      ouverture = std::string_view::npos;
+    }
+  }
+  return conditions;
+}
+
+bool ConditionsBalises::retenir(std::string_view condition, ConditionsDesTextes& conditions) {
+  const std::string cle = ConditionsDesTextes::cle(condition);
+  auto [place, nouvelle] = conditions.parCle.try_emplace(cle);
+  if (nouvelle) {
+    std::optional<ConditionMulti> analysee = AnalyseurCondition::getConditionMulti(cle);
+    if (analysee && analysee->nbErreurs == 0) place->second = std::move(analysee);
+  }
+  return place->second.has_value();
+}
+
+void ConditionsBalises::analyser(const std::vector<ConditionBalise>& conditions, ContexteAnalyse& ctx) {
+  for (const ConditionBalise& balise : conditions) {
+    if (!retenir(balise.condition, ctx.conditionsDesTextes)) {
+      AnalyseurUtils::ajouterAvertissement(ctx, balise.ligne,
+                                           "la condition « " + balise.condition +
+                                               " » n’est pas comprise : le texte qu’elle introduit ne "
+                                               "sera jamais affiché.");
+    }
+  }
+}
+
+}  // namespace grivon
