@@ -172,10 +172,12 @@ class Decoupeur {
       return;
     }
     retenirBalisesInconnues(morceau);
-    for (auto& condition : ConditionsBalises::trouver(morceau, ligne_)) {
+    std::string prepare = preparerTexteCite(morceau);
+    // Read as prepared, the tags are the ones the game will show.
+    for (auto& condition : ConditionsBalises::trouver(prepare, ligne_)) {
       conditionsDesBalises_.push_back(std::move(condition));
     }
-    phrase->phrase.push_back(preparerTexteCite(morceau));
+    phrase->phrase.push_back(std::move(prepare));
   }
 
   void retenirBalisesInconnues(std::string_view morceau) {

@@ -26,25 +26,33 @@ std::vector<ConditionsBalises::ConditionBalise> ConditionsBalises::trouver(std::
                                                                            int ligne) {
   std::vector<ConditionBalise> conditions;
   if (texteCite.find('[') == std::string_view::npos) return conditions;
+  // Cut as the text production cuts: at every bracket, the pieces at odd positions being the tags.
   const std::string_view retour = ExprReg::caractereRetourLigne;
-  int ligneOuverture = ligne;
-  std::size_t ouverture = std::string_view::npos;
-  for (std::size_t i = 0; i < texteCite.size(); ++i) {
-    if (texteCite.substr(i).starts_with(retour)) {
-      ++ligne;
-      i += retour.size() - 1;
-    } else if (texteCite[i] == '[') {
-      ouverture = i;
-      ligneOuverture = ligne;
-    } else if (texteCite[i] == ']' && ouverture != std::string_view::npos) {
-      std::string interieur(texteCite.substr(ouverture + 1, i - ouverture - 1));
-      texte::remplacerTout(interieur, retour, "\n");
-      if (std::string condition = conditionDeBalise(interieur); !condition.empty()) {
-        conditions.push_back(ConditionBalise{ligneOuverture, std::move(condition)});
+  std::string morceau;
+  int ligneMorceau = ligne;
+  bool balise = false;
+  const auto finirMorceau = [&] {
+    if (balise) {
+      texte::remplacerTout(morceau, retour, "\n");
+      texte::remplacerTout(morceau, ExprReg::caractereVirgule, ",");
+      texte::remplacerTout(morceau, ExprReg::caracterePointVirgule, ";");
+      if (std::string condition = conditionDeBalise(morceau); !condition.empty()) {
+        conditions.push_back(ConditionBalise{ligneMorceau, std::move(condition)});
       }
-      ouverture = std::string_view::npos;
     }
+    morceau.clear();
+    ligneMorceau = ligne;
+    balise = !balise;
+  };
+  for (std::size_t i = 0; i < texteCite.size(); ++i) {
+    if (texteCite[i] == '[' || texteCite[i] == ']') {
+      finirMorceau();
+      continue;
+    }
+    if (texteCite.substr(i).starts_with(retour)) ++ligne;
+    morceau += texteCite[i];
   }
+  finirMorceau();
   return conditions;
 }
 

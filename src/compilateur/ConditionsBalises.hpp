@@ -18,7 +18,8 @@ struct ConditionBalise {
   std::string condition;
 };
 
-// The conditions of the tags of a quoted text as the compiler holds it (line breaks as placeholders),
+// The conditions of the tags of a quoted text as the compiler holds it (line breaks, commas and
+// semicolons as placeholders),
 // `ligne` being the line where the text begins. A tag is read as the engine reads it: in lower case,
 // "sinonsi x" and "sinon si x" as "si x".
 std::vector<ConditionBalise> trouver(std::string_view texteCite, int ligne);

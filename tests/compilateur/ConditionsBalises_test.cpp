@@ -32,6 +32,9 @@ TEST(ConditionsBalises, LesConditionsDesBalisesAvecLeurLigne) {
       // A tag on a later line has that line; one cut by a line break keeps it.
       {"Un." + R + "[si le coffre" + R + "est ouvert]A[fin si]" + R + "[si ici est visité]B[fin si]",
        {{11, "si le coffre\nest ouvert"}, {13, "si ici est visité"}}},
+      // Commas and semicolons come back from their placeholders.
+      {"[si la pomme" + std::string(ExprReg::caractereVirgule) + " la poire ou le caillou est visible]",
+       {{10, "si la pomme, la poire ou le caillou est visible"}}},
   };
   for (const auto& [texte, attendu] : table) {
     SCOPED_TRACE(texte);
