@@ -11,6 +11,7 @@
 #include "compilateur/AnalyseurCondition.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "compilateur/VerbesInstructions.hpp"
 #include "langue/ExprReg.hpp"
 
 namespace grivon {
@@ -256,6 +257,14 @@ class Decoupage {
       }
     }
     if (auto elements = PhraseUtils::decomposerInstruction(morceau)) {
+      const std::optional<VerbeInstruction> verbe = VerbesInstructions::trouver(elements->infinitif);
+      if (!verbe) {
+        erreur("l’instruction « " + std::string(morceau) + " » commence par le verbe « " +
+               elements->infinitif + " », qu’aucune instruction n’a : les instructions commencent par " +
+               VerbesInstructions::enTexte() + ".");
+        return false;
+      }
+      elements->verbeInstruction = *verbe;
       restaurerComplement(*elements);
       placerInstruction(std::move(*elements));
       return false;
