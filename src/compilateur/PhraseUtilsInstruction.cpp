@@ -1,5 +1,5 @@
-// The reading of one instruction of a body, and of the noun groups, determinants and property
-// references it holds. The engine reads property references with the same operation at run time.
+// The reading of one instruction of a body and of the noun groups it holds; determinants and property
+// references are read by LectureReference, which the engine uses too.
 
 #include <string_view>
 
