@@ -8,6 +8,7 @@
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
+#include "compilateur/PhraseUtils.hpp"
 #include "langue/ExprReg.hpp"
 
 namespace grivon {
@@ -363,6 +364,15 @@ std::optional<Condition> simplifierFeuille(Condition& condition,
   return dernierDebutCondition;
 }
 
+// Every subject that reads as a value of the game gets that reading now, so that the engine never reads it.
+void lireProprietesDesSujets(ConditionMulti& conditionMulti) {
+  if (conditionMulti.condition && conditionMulti.condition->sujet) {
+    conditionMulti.condition->proprieteSujet =
+        PhraseUtils::trouverPropriete(conditionMulti.condition->sujet->enTexte());
+  }
+  for (ConditionMulti& sous : conditionMulti.sousConditions) lireProprietesDesSujets(sous);
+}
+
 }  // namespace
 
 std::optional<ConditionMulti> AnalyseurCondition::getConditionMulti(std::string_view conditionString) {
@@ -371,6 +381,7 @@ std::optional<ConditionMulti> AnalyseurCondition::getConditionMulti(std::string_
   ConditionMulti conditionMulti = genererConditionMulti(*brute);
   // A tree with errors is only reported; simplifying it would hide which part was not understood.
   if (conditionMulti.nbErreurs == 0) simplifierConditionMulti(conditionMulti);
+  lireProprietesDesSujets(conditionMulti);
   return conditionMulti;
 }
 

@@ -11,6 +11,7 @@
 #include "compilateur/AnalyseurCondition.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/PhraseUtils.hpp"
+#include "compilateur/VerbesInstructions.hpp"
 #include "langue/ExprReg.hpp"
 
 namespace grivon {
@@ -226,8 +227,10 @@ class Decoupage {
   }
 
  private:
-  void erreur(CodeMessage code, std::string_view valeur = {}) {
-    AnalyseurConsequences::afficherErreurBloc(code, valeur, ctx_, regle_, reaction_, element_, ligne_);
+  void erreur(CodeMessage code, std::string_view valeur = {}, std::string_view valeur2 = {},
+              std::string_view valeur3 = {}) {
+    AnalyseurConsequences::afficherErreurBloc(code, valeur, ctx_, regle_, reaction_, element_, ligne_,
+                                              valeur2, valeur3);
   }
 
   // Reads the piece at the start of `reste`; true when `reste` now holds the piece that processing
@@ -264,6 +267,13 @@ class Decoupage {
       }
     }
     if (auto elements = PhraseUtils::decomposerInstruction(morceau)) {
+      const std::optional<VerbeInstruction> verbe = VerbesInstructions::trouver(elements->infinitif);
+      if (!verbe) {
+        erreur(CodeMessage::verbeInstructionInconnu, morceau, elements->infinitif,
+               VerbesInstructions::enTexte());
+        return false;
+      }
+      elements->verbeInstruction = *verbe;
       restaurerComplement(*elements);
       placerInstruction(std::move(*elements));
       return false;
@@ -464,7 +474,8 @@ std::vector<Instruction> AnalyseurConsequences::separerConsequences(std::string_
 void AnalyseurConsequences::afficherErreurBloc(CodeMessage code, std::string_view valeur,
                                                ContexteAnalyse& ctx, const Regle* regle,
                                                const Reaction* reaction, const ElementGenerique* element,
-                                               int ligne) {
+                                               int ligne, std::string_view valeur2,
+                                               std::string_view valeur3) {
   // Bodies of actions have a line; bodies read after the last sentence are named instead, a rule with
   // its own line.
   std::string contexte;
@@ -481,8 +492,9 @@ void AnalyseurConsequences::afficherErreurBloc(CodeMessage code, std::string_vie
   } else {
     contexte = contexteBloc::anonyme;
   }
-  console::erreur("separerConsequences > " + remplirModele(definitionMessage(code).modele, {"", valeur}));
-  AnalyseurUtils::signaler(ctx, ligneMessage, code, {contexte, valeur});
+  console::erreur("separerConsequences > " +
+                  remplirModele(definitionMessage(code).modele, {"", valeur, valeur2, valeur3}));
+  AnalyseurUtils::signaler(ctx, ligneMessage, code, {contexte, valeur, valeur2, valeur3});
 }
 
 void AnalyseurConsequences::analyserConsequencesRegles(ContexteAnalyse& ctx) {

@@ -39,10 +39,12 @@ class AnalyseurConsequences {
                                                       const ElementGenerique* element = nullptr);
 
   // Adds one error about a body, prefixed so that the author can find it: its line, or the rule, or
-  // the element and the reaction, or a row of dashes when nothing names the body.
+  // the element and the reaction, or a row of dashes when nothing names the body. `valeur`, `valeur2`
+  // and `valeur3` fill the message's places after that prefix.
   static void afficherErreurBloc(CodeMessage code, std::string_view valeur, ContexteAnalyse& ctx,
                                  const Regle* regle, const Reaction* reaction,
-                                 const ElementGenerique* element, int ligne);
+                                 const ElementGenerique* element, int ligne, std::string_view valeur2 = {},
+                                 std::string_view valeur3 = {});
 
   // A "fin si" (or "finsi") outside quoted texts that no ";", "]" or "." follows gets its own ";",
   // so that "fin si" at the end of a line needs none.

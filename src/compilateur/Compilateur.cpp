@@ -12,6 +12,7 @@
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/AvertissementsScenario.hpp"
 #include "compilateur/BalisesConnues.hpp"
+#include "compilateur/ConditionsBalises.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
 #include "langue/ExprReg.hpp"
 #include "langue/StringUtils.hpp"
@@ -119,6 +120,11 @@ class Decoupeur {
   };
   const std::vector<BaliseInconnue>& balisesInconnues() const { return balisesInconnues_; }
 
+  // The conditions of the "[si …]" tags of the quoted texts, each with its line.
+  const std::vector<ConditionsBalises::ConditionBalise>& conditionsDesBalises() const {
+    return conditionsDesBalises_;
+  }
+
  private:
   Phrase* courante() { return phrases_.empty() ? nullptr : &phrases_.back(); }
 
@@ -166,7 +172,12 @@ class Decoupeur {
       return;
     }
     retenirBalisesInconnues(morceau);
-    phrase->phrase.push_back(preparerTexteCite(morceau));
+    std::string prepare = preparerTexteCite(morceau);
+    // Read as prepared, the tags are the ones the game will show.
+    for (auto& condition : ConditionsBalises::trouver(prepare, ligne_)) {
+      conditionsDesBalises_.push_back(std::move(condition));
+    }
+    phrase->phrase.push_back(std::move(prepare));
   }
 
   void retenirBalisesInconnues(std::string_view morceau) {
@@ -183,6 +194,7 @@ class Decoupeur {
   std::vector<Phrase> phrases_;
   std::vector<PhraseRattachee> phrasesRattachees_;
   std::vector<BaliseInconnue> balisesInconnues_;
+  std::vector<ConditionsBalises::ConditionBalise> conditionsDesBalises_;
   int ligne_ = 1;
   int ligneGuillemetOuvert_ = 0;
 };
@@ -329,6 +341,7 @@ std::vector<Phrase> decouperCode(std::string_view code, ContexteAnalyse& ctx) {
   for (const auto& inconnue : decoupeur.balisesInconnues()) {
     AnalyseurUtils::signaler(ctx, inconnue.ligne, CodeMessage::baliseInconnue, {inconnue.balise});
   }
+  ConditionsBalises::analyser(decoupeur.conditionsDesBalises(), ctx);
   return phrases;
 }
 
@@ -462,6 +475,7 @@ ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, boo
                      return std::pair(a.ligne <= 0, a.ligne) < std::pair(b.ligne <= 0, b.ligne);
                    });
   resultat.aides = std::move(ctx.aides);
+  resultat.conditionsDesTextes = std::move(ctx.conditionsDesTextes);
   resultat.parametres = ctx.parametres;
   return resultat;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "modele/Action.hpp"
+#include "modele/ConditionsDesTextes.hpp"
 #include "modele/ElementGenerique.hpp"
 #include "modele/MessageCompilation.hpp"
 #include "modele/Regle.hpp"
@@ -39,6 +40,8 @@ struct ContexteAnalyse {
   // Where the scenario placed an element, with the line that did it, to check once every element is known.
   std::vector<std::pair<int, ElementGenerique*>> positionsDeclarees;
   Parametres parametres;
+  // The conditions of the texts' "[si …]" tags, parsed once.
+  ConditionsDesTextes conditionsDesTextes;
   // The last property and reaction declared (copies: nothing reads them back through the element).
   std::optional<ProprieteElement> dernierePropriete;
   std::optional<Reaction> derniereReaction;

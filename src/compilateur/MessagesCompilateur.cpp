@@ -80,6 +80,12 @@ constexpr std::array tableMessages = {
                       "(f) » si le nom est féminin, ou « (m) » pour le confirmer."},
     DefinitionMessage{actionRemplacee, A, "action-remplacee",
                       "l’action « {1} » remplace celle des commandes de base."},
+    DefinitionMessage{verbeInstructionInconnu, E, "verbe-instruction-inconnu",
+                      "{1}l’instruction « {2} » commence par le verbe « {3} », qu’aucune instruction n’a : "
+                      "les instructions commencent par {4}."},
+    DefinitionMessage{conditionDeTexteIncomprise, A, "condition-de-texte-incomprise",
+                      "la condition « {1} » n’est pas comprise : le texte qu’elle introduit ne sera jamais "
+                      "affiché."},
 };
 
 // Each entry sits at the index of its code, so that a look-up is an index and a missing or misplaced
@@ -91,7 +97,7 @@ constexpr bool tableDansLOrdre() {
   return true;
 }
 static_assert(tableDansLOrdre(), "the table of messages follows the order of CodeMessage");
-static_assert(tableMessages.size() == static_cast<std::size_t>(actionRemplacee) + 1,
+static_assert(tableMessages.size() == static_cast<std::size_t>(dernierCodeMessage) + 1,
               "every CodeMessage has its entry in the table");
 
 }  // namespace

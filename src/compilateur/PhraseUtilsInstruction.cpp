@@ -1,5 +1,5 @@
-// The reading of one instruction of a body, and of the noun groups, determinants and property
-// references it holds. The engine reads property references with the same operation at run time.
+// The reading of one instruction of a body and of the noun groups it holds; determinants and property
+// references are read by LectureReference, which the engine uses too.
 
 #include <string_view>
 
@@ -12,69 +12,6 @@
 namespace grivon {
 
 namespace {
-
-// The determinants written after a preposition, and the one stored for each. A preposition alone
-// (empty stored text) gives no determinant at all.
-struct DeterminantApresPreposition {
-  std::string_view ecrit;
-  std::string_view stocke;
-};
-
-constexpr DeterminantApresPreposition determinantsApresPreposition[] = {
-    {"la", "la "},
-    {"à la", "la "},
-    {"avec la", "la "},
-    {"sur la", "la "},
-    {"sous la", "la "},
-    {"dans la", "la "},
-    {"concernant la", "la "},
-    {"de la", "la "},
-    {"d'une", "la "},
-    {"d’une", "la "},
-    {"ma", "la "},
-    {"sa", "la "},
-    {"le", "le "},
-    {"au", "le "},
-    {"avec le", "le "},
-    {"sur le", "le "},
-    {"sous le", "le "},
-    {"dans le", "le "},
-    {"du", "le "},
-    {"d'un", "le "},
-    {"d’un", "le "},
-    {"mon", "le "},
-    {"son", "le "},
-    {"les", "les "},
-    {"aux", "les "},
-    {"avec les", "les "},
-    {"sur les", "les "},
-    {"sous les", "les "},
-    {"dans les", "les "},
-    {"des", "les "},
-    {"mes", "les "},
-    {"ses", "les "},
-    {"l'", "l’"},
-    {"l’", "l’"},
-    {"à l'", "l’"},
-    {"à l’", "l’"},
-    {"avec l'", "l’"},
-    {"avec l’", "l’"},
-    {"sur l'", "l’"},
-    {"sur l’", "l’"},
-    {"sous l'", "l’"},
-    {"sous l’", "l’"},
-    {"dans l'", "l’"},
-    {"dans l’", "l’"},
-    {"de l'", "l’"},
-    {"de l’", "l’"},
-    {"à", ""},
-    {"de", ""},
-    {"se", ""},
-    {"avec", ""},
-    {"sur", ""},
-    {"sous", ""},
-    {"dans", ""},
-};
 
 std::optional<std::string> texteOuRien(const Groupe& groupe) {
   if (!groupe) return std::nullopt;
@@ -153,52 +90,6 @@ std::optional<ElementsPhrase> PhraseUtils::decomposerInstruction(std::string_vie
     lireUnOuDeuxElements(complement, elements);
   }
   return elements;
-}
-
-std::optional<std::string> PhraseUtils::trouverDeterminant(const std::optional<std::string>& determinant) {
-  if (!determinant) return std::nullopt;
-  const std::string texte = utf8::rogner(*determinant);
-  if (texte.empty()) return std::string();
-  const std::string minuscule = utf8::minuscules(texte);
-  for (const auto& [ecrit, stocke] : determinantsApresPreposition) {
-    if (ecrit != minuscule) continue;
-    if (stocke.empty()) return std::nullopt;
-    return std::string(stocke);
-  }
-  return texte;
-}
-
-std::optional<ProprieteJeu> PhraseUtils::trouverPropriete(std::string_view texte) {
-  const ExprReg& catalogue = ExprReg::catalogue();
-  ProprieteJeu propriete;
-  if (const auto r = catalogue.xNombreDeProprieteElement.executer(texte)) {
-    propriete.type = TypeProprieteJeu::nombreDeProprieteElement;
-    propriete.intituleProprieteElement = GroupeNominal{std::nullopt, r->texte(1), std::nullopt};
-    propriete.intituleElement = GroupeNominal{trouverDeterminant(r->groupes[2]), r->texte(3), r->groupes[4]};
-    return propriete;
-  }
-  if (const auto r = catalogue.xProprieteElement.executer(texte)) {
-    propriete.type = TypeProprieteJeu::proprieteElement;
-    propriete.intituleProprieteElement = GroupeNominal{r->groupes[1], r->texte(2), std::nullopt};
-    propriete.intituleElement = GroupeNominal{trouverDeterminant(r->groupes[3]), r->texte(4), r->groupes[5]};
-    return propriete;
-  }
-  if (const auto r = catalogue.xNombreDeClasseEtatPosition.executer(texte)) {
-    propriete.type = TypeProprieteJeu::nombreDeClasseAttributs;
-    propriete.intituleClasse = r->texte(1);
-    if (r->present(2)) {
-      propriete.nomsEtats.push_back(r->texte(2));
-      if (r->present(3)) propriete.nomsEtats.push_back(r->texte(3));
-    }
-    if (r->present(4)) {
-      propriete.type = TypeProprieteJeu::nombreDeClasseAttributsPosition;
-      propriete.prepositionSpatiale = PositionObjet::getPrepositionSpatiale(utf8::minuscules(r->texte(4)));
-      propriete.intituleElement =
-          GroupeNominal{trouverDeterminant(r->groupes[4]), r->texte(5), r->groupes[6]};
-    }
-    return propriete;
-  }
-  return std::nullopt;
 }
 
 std::optional<GroupeNominal> PhraseUtils::getGroupeNominal(const std::optional<std::string>& texte,

@@ -378,6 +378,7 @@ std::unique_ptr<Jeu> Generateur::genererJeu(const ResultatCompilation& resultat)
     lireNomsLongs(jeu->auditeurs.back(), nomsElements);
   }
   jeu->actions = resultat.actions;
+  jeu->conditionsDesTextes = resultat.conditionsDesTextes;
   for (const ElementGenerique* compteur : resultat.compteurs) {
     jeu->compteurs.push_back(creerCompteur(*compteur, classeNommee("compteur")));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,13 @@ struct LigneExprReg {
   std::string_view drapeaux;
 };
 
+// The names of the catalogue's patterns, in the order of its table (ExprRegMotifs.inc).
+enum class NomMotif : std::size_t {
+#define MOTIF_EXPR_REG(nom, source, drapeaux) nom,
+#include "langue/ExprRegMotifs.inc"
+#undef MOTIF_EXPR_REG
+};
+
 // A row of the catalogue with its compiled expression.
 struct MotifExprReg {
   std::string_view nom;
@@ -28,8 +36,8 @@ struct MotifExprReg {
 // line breaks, commas and semicolons inside quoted texts while a scenario is compiled.
 //
 // There is one catalogue, built on first use and shared by every compilation and every game; each
-// pattern is compiled once, in the order of the table in ExprReg.cpp, and reached by its name:
-// `ExprReg::catalogue().xGroupeNominal.executer(texte)`.
+// pattern is compiled once, in the order of the list in ExprRegMotifs.inc, and reached by its name:
+// `ExprReg::catalogue().xGroupeNominal.executer(texte)`, or `motif(NomMotif::xGroupeNominal)`.
 class ExprReg {
   // Declared first: the named members below refer to its elements, which never move.
   std::vector<MotifExprReg> motifs_;
@@ -55,107 +63,18 @@ class ExprReg {
   ExprReg(const ExprReg&) = delete;
   ExprReg& operator=(const ExprReg&) = delete;
 
-  // Placeholder characters (global patterns)
-  const ExpressionReguliere& xCaractereDebutCommentaire = motif("xCaractereDebutCommentaire");
-  const ExpressionReguliere& xCaractereFinCommentaire = motif("xCaractereFinCommentaire");
-  const ExpressionReguliere& xCaractereRetourLigne = motif("xCaractereRetourLigne");
-  const ExpressionReguliere& xCaractereVirgule = motif("xCaractereVirgule");
-  const ExpressionReguliere& xCaracterePointVirgule = motif("xCaracterePointVirgule");
+  // The compiled pattern called `nom`.
+  const ExpressionReguliere& motif(NomMotif nom) const {
+    return motifs_[static_cast<std::size_t>(nom)].expression;
+  }
 
-  // Numbers
-  const ExpressionReguliere& xNombreEntier = motif("xNombreEntier");
-  const ExpressionReguliere& xNombreDecimal = motif("xNombreDecimal");
-
-  // Nouns and verbs
-  const ExpressionReguliere& xVerbeInfinitif = motif("xVerbeInfinitif");
-  const ExpressionReguliere& xGroupeNominal = motif("xGroupeNominal");
-
-  // Shared patterns of noun groups
-  const ExpressionReguliere& xDeterminantsArticles = motif("xDeterminantsArticles");
-  const ExpressionReguliere& xDeterminantsAdjectifsPossessifs = motif("xDeterminantsAdjectifsPossessifs");
-  const ExpressionReguliere& xPronomsPersonnels = motif("xPronomsPersonnels");
-  const ExpressionReguliere& xPronomsDemonstratif = motif("xPronomsDemonstratif");
-  const ExpressionReguliere& xDeterminantsEtPronoms = motif("xDeterminantsEtPronoms");
-  const ExpressionReguliere& xPrepositionDeterminantArticleNomEpithete =
-      motif("xPrepositionDeterminantArticleNomEpithete");
-
-  // Declarations of elements
-  const ExpressionReguliere& xPositionElementGeneriqueDefini = motif("xPositionElementGeneriqueDefini");
-  const ExpressionReguliere& xPositionElementGeneriqueIndefini = motif("xPositionElementGeneriqueIndefini");
-  const ExpressionReguliere& xDefinitionElementAvecType = motif("xDefinitionElementAvecType");
-  const ExpressionReguliere& xElementSimpleAttribut = motif("xElementSimpleAttribut");
-  const ExpressionReguliere& xPronomPersonnelPosition = motif("xPronomPersonnelPosition");
-  const ExpressionReguliere& xPronomDemonstratifTypeAttributs = motif("xPronomDemonstratifTypeAttributs");
-  const ExpressionReguliere& xPronomPersonnelAttribut = motif("xPronomPersonnelAttribut");
-  const ExpressionReguliere& xProprieteReaction = motif("xProprieteReaction");
-  const ExpressionReguliere& xCapacite = motif("xCapacite");
-  const ExpressionReguliere& xSynonymes = motif("xSynonymes");
-
-  // Types
-  const ExpressionReguliere& xNouveauType = motif("xNouveauType");
-  const ExpressionReguliere& xPrecisionType = motif("xPrecisionType");
-  const ExpressionReguliere& xInitialiseA = motif("xInitialiseA");
-
-  // Actions
-  const ExpressionReguliere& xAction = motif("xAction");
-  const ExpressionReguliere& xDescriptionAction = motif("xDescriptionAction");
-  const ExpressionReguliere& xActionSimplifiee = motif("xActionSimplifiee");
-  const ExpressionReguliere& xActionExecuterAction = motif("xActionExecuterAction");
-  const ExpressionReguliere& xActionExecuterCommande = motif("xActionExecuterCommande");
-  const ExpressionReguliere& rRefuser = motif("rRefuser");
-
-  // Rules and their events
-  const ExpressionReguliere& rAvantApresRemplacer = motif("rAvantApresRemplacer");
-  const ExpressionReguliere& rActionImpliquant = motif("rActionImpliquant");
-  const ExpressionReguliere& rDeplacementVers = motif("rDeplacementVers");
-  const ExpressionReguliere& rActionQuelconque = motif("rActionQuelconque");
-
-  // Help, sections, parameters
-  const ExpressionReguliere& xAide = motif("xAide");
-  const ExpressionReguliere& xSection = motif("xSection");
-  const ExpressionReguliere& xActiverDesactiver = motif("xActiverDesactiver");
-
-  // Commands
-  const ExpressionReguliere& xCommandeSpeciale = motif("xCommandeSpeciale");
-  const ExpressionReguliere& xCommandeParlerSujetAvecInterlocuteur =
-      motif("xCommandeParlerSujetAvecInterlocuteur");
-  const ExpressionReguliere& xCommandeParlerAvecInterlocuteurConcernantSujet =
-      motif("xCommandeParlerAvecInterlocuteurConcernantSujet");
-  const ExpressionReguliere& xCommandeQuestionnerInterlocuteurConcernantSujet =
-      motif("xCommandeQuestionnerInterlocuteurConcernantSujet");
-  const ExpressionReguliere& xCommandeDemanderSujetAInterlocuteur =
-      motif("xCommandeDemanderSujetAInterlocuteur");
-  const ExpressionReguliere& xCommandeDemanderAVerbeAInterlocuteur =
-      motif("xCommandeDemanderAVerbeAInterlocuteur");
-  const ExpressionReguliere& xCommandeParlerAvecInterlocuteurDeSujet =
-      motif("xCommandeParlerAvecInterlocuteurDeSujet");
-  const ExpressionReguliere& xCommandeDemanderAInterlocuteurSujet =
-      motif("xCommandeDemanderAInterlocuteurSujet");
-  const ExpressionReguliere& xCommandeInfinitif = motif("xCommandeInfinitif");
-
-  // Instructions
-  const ExpressionReguliere& xInstruction = motif("xInstruction");
-  const ExpressionReguliere& xChangerPropriete = motif("xChangerPropriete");
-  const ExpressionReguliere& xSuiteInstructionPhraseAvecVerbeConjugue =
-      motif("xSuiteInstructionPhraseAvecVerbeConjugue");
-  const ExpressionReguliere& xComplementInstruction1ou2elements = motif("xComplementInstruction1ou2elements");
-  const ExpressionReguliere& xNombreDeProprieteElement = motif("xNombreDeProprieteElement");
-  const ExpressionReguliere& xProprieteElement = motif("xProprieteElement");
-  const ExpressionReguliere& xNombreDeClasseEtatPosition = motif("xNombreDeClasseEtatPosition");
-  const ExpressionReguliere& xSeparerSiConditionConsequences = motif("xSeparerSiConditionConsequences");
-  const ExpressionReguliere& xSeparerSinonConsequences = motif("xSeparerSinonConsequences");
-
-  // Conditions
-  const ExpressionReguliere& xDebutConditionNiSoit = motif("xDebutConditionNiSoit");
-  const ExpressionReguliere& xConditionLaSortieVers = motif("xConditionLaSortieVers");
-  const ExpressionReguliere& xConditionExistePourVers = motif("xConditionExistePourVers");
-  const ExpressionReguliere& xCondition = motif("xCondition");
+  // One member a pattern, named as its row: ExprReg::catalogue().xGroupeNominal.
+#define MOTIF_EXPR_REG(nom, source, drapeaux) const ExpressionReguliere& nom = motif(NomMotif::nom);
+#include "langue/ExprRegMotifs.inc"
+#undef MOTIF_EXPR_REG
 
  private:
   ExprReg();
-  // The compiled expression of the row called `nom`; a name missing from the table is a programming
-  // fault (std::logic_error).
-  const ExpressionReguliere& motif(std::string_view nom) const;
 };
 
 }  // namespace grivon

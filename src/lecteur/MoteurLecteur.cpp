@@ -63,6 +63,7 @@ Resultat MoteurLecteur::executerDeclenchements(const std::vector<Declenchement>&
 Resultat MoteurLecteur::regarder() {
   ElementsPhrase phrase;
   phrase.infinitif = "exécuter";
+  phrase.verbeInstruction = VerbeInstruction::executer;
   phrase.complement1 = "la commande \"regarder\"";
   Instruction instruction;
   instruction.instruction = std::move(phrase);

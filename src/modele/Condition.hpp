@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "modele/GroupeNominal.hpp"
+#include "modele/ProprieteJeu.hpp"
 
 namespace grivon {
 
@@ -33,6 +34,8 @@ struct Condition {
   std::optional<std::string> negation;  // "pas", "plus", "ni", "aucun", "aucune"
   std::optional<std::string> complement;
   std::optional<GroupeNominal> sujetComplement;
+  // The subject read as a value of the game ("le prix de ceci"), by the compiler, when it reads as one.
+  std::optional<ProprieteJeu> proprieteSujet;
 };
 
 // An entry of a parsed condition tree: a leaf holds a condition, a group holds sub-conditions.

@@ -10,9 +10,26 @@
 
 namespace grivon {
 
+// What an instruction does, resolved from its verb by the compiler.
+enum class VerbeInstruction {
+  inconnu,  // a command's or a condition's parts, never an instruction the compiler accepted
+  dire,
+  changer,
+  deplacer,
+  copier,
+  effacer,
+  sauver,
+  executer,
+  stopper,
+  terminer,
+  continuer,
+  attendre
+};
+
 // The parts of one instruction (also of a command and of a single condition).
 struct ElementsPhrase {
   std::string infinitif;
+  VerbeInstruction verbeInstruction = VerbeInstruction::inconnu;
   std::optional<GroupeNominal> sujet;
   std::optional<std::string> verbe;
   std::optional<std::string> negation;

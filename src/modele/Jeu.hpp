@@ -7,6 +7,7 @@
 
 #include "modele/Action.hpp"
 #include "modele/Classe.hpp"
+#include "modele/ConditionsDesTextes.hpp"
 #include "modele/ElementJeu.hpp"
 #include "modele/Hasard.hpp"
 #include "modele/IndexContenus.hpp"
@@ -83,6 +84,8 @@ struct Jeu {
   std::vector<std::string> sauvegardes;
   std::vector<Aide> aides;
   Parametres parametres;
+  // The conditions of the texts' "[si …]" tags, parsed by the compiler.
+  ConditionsDesTextes conditionsDesTextes;
   Objet* joueur = nullptr;
   std::optional<std::string> titre, auteur, auteurs, version;
   std::optional<std::string> siteWebTitre, siteWebLien;

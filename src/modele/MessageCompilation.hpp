@@ -46,7 +46,11 @@ enum class CodeMessage {
   positionInconnue,
   genreElide,
   actionRemplacee,
+  verbeInstructionInconnu,
+  conditionDeTexteIncomprise,
 };
+// The last code of the table: the table and its test reach every code up to it.
+constexpr CodeMessage dernierCodeMessage = CodeMessage::conditionDeTexteIncomprise;
 
 // One message of a compilation, as a record: the fronts alone decide how to show the line.
 struct MessageCompilation {

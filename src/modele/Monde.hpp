@@ -6,6 +6,7 @@
 
 #include "modele/Action.hpp"
 #include "modele/Classe.hpp"
+#include "modele/ConditionsDesTextes.hpp"
 #include "modele/ElementGenerique.hpp"
 #include "modele/MessageCompilation.hpp"
 #include "modele/Regle.hpp"
@@ -46,6 +47,8 @@ struct ResultatCompilation {
   std::vector<MessageCompilation> avertissements;
   std::vector<Aide> aides;
   Parametres parametres;
+  // The conditions of the texts' "[si …]" tags, parsed once.
+  ConditionsDesTextes conditionsDesTextes;
 };
 
 }  // namespace grivon

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "commun/Console.hpp"
-#include "compilateur/PhraseUtils.hpp"
 #include "langue/MotUtils.hpp"
+#include "modele/LectureCommande.hpp"
 #include "moteur/Commandeur.hpp"
 #include "moteur/Declencheur.hpp"
 #include "moteur/Instructions.hpp"
@@ -136,7 +136,7 @@ ResultatTour Commandeur::executerCommande(std::string_view commande) {
 Resultat Commandeur::executerTour(std::string_view texteTape) {
   // Spaces, a final "." or "?" and capitals are the player's way of typing, not part of the command.
   const std::string texteCommande = nettoyerCommande(texteTape);
-  std::optional<ElementsPhrase> decomposee = PhraseUtils::decomposerCommande(texteCommande);
+  std::optional<ElementsPhrase> decomposee = LectureCommande::decomposerCommande(texteCommande);
   if (!decomposee) return reponse(texteIncompris(texteCommande));
   ElementsPhrase& commande = *decomposee;
 
@@ -235,7 +235,7 @@ bool Commandeur::verifierRefus(const ActionCeciCela& action, const Evenement& ev
           "possibles par action.");
       continue;
     }
-    if (conditions_.siEstVrai("", &verification.conditions.front(), contexte).value_or(false)) {
+    if (conditions_.siEstVrai(verification.conditions.front(), contexte).value_or(false)) {
       sortie.ajouterSortie(instructions_.executerInstructions(verification.resultats, contexte));
       return true;
     }

@@ -6,8 +6,8 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/PhraseUtils.hpp"
 #include "langue/ExprReg.hpp"
+#include "modele/LectureReference.hpp"
 #include "moteur/InstructionsUtils.hpp"
 
 namespace grivon {
@@ -76,7 +76,7 @@ bool estMotSpecial(std::string_view texte) {
 
 // "de 2" reads "2", "du prix" reads "prix".
 std::string sansDe(std::string_view valeur) {
-  static const ExpressionReguliere xDe(R"(^(?:de |d’|d'|du |des ))", "i");
+  const ExpressionReguliere& xDe = ExprReg::catalogue().xDeterminantDe;
   if (const auto trouve = xDe.executer(valeur)) return std::string(valeur.substr(trouve->fin));
   return std::string(valeur);
 }
@@ -101,7 +101,7 @@ std::optional<double> CompteursUtils::intituleValeurVersNombre(std::string_view 
                                                                ElementsJeuUtils& eju) {
   if (const auto nombre = lireNombre(texte)) return nombre;
   if (estMotSpecial(texte)) return motSpecial(texte, contexte);
-  if (auto propriete = PhraseUtils::trouverPropriete(texte)) {
+  if (auto propriete = LectureReference::trouverPropriete(texte)) {
     const CibleValeur cible = InstructionsUtils::trouverProprieteCible(*propriete, contexte, eju, eju.jeu());
     if (cible.compte) return cible.compte->valeur;
     if (cible.propriete) return lireValeurStockee(cible.propriete->valeur);
@@ -120,7 +120,7 @@ std::optional<double> CompteursUtils::intituleValeurVersNombre(std::string_view 
 
 std::string CompteursUtils::intituleValeurVersString(std::string_view texte, const ContexteTour& contexte,
                                                      ElementsJeuUtils& eju) {
-  if (auto propriete = PhraseUtils::trouverPropriete(texte)) {
+  if (auto propriete = LectureReference::trouverPropriete(texte)) {
     const CibleValeur cible = InstructionsUtils::trouverProprieteCible(*propriete, contexte, eju, eju.jeu());
     if (cible.compte) return nombreVersTexte(cible.compte->valeur);
     if (cible.propriete) return cible.propriete->valeur;

@@ -5,8 +5,7 @@
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/AnalyseurCondition.hpp"
-#include "compilateur/PhraseUtils.hpp"
+#include "langue/ExprReg.hpp"
 #include "moteur/CompteursUtils.hpp"
 #include "moteur/Reactions.hpp"
 
@@ -25,7 +24,7 @@ std::unique_ptr<Intitule> intituleNomme(const std::string& nom) {
 
 // "la préposition de ceci", "préposition cela": the preposition typed before an argument.
 bool estPrepositionArgument(const Condition& condition) {
-  static const ExpressionReguliere preposition(R"(préposition (?:de )?(?:ceci|cela))", "i");
+  const ExpressionReguliere& preposition = ExprReg::catalogue().xSujetPreposition;
   return condition.sujet && preposition.teste(utf8::minuscules(condition.sujet->nom));
 }
 
@@ -44,37 +43,28 @@ void verbeInconnu(const Condition& condition, std::string_view connus) {
 
 }  // namespace
 
-std::optional<bool> ConditionsUtils::siEstVrai(std::string_view texte, const ConditionMulti* condition,
+std::optional<bool> ConditionsUtils::siEstVrai(const ConditionMulti& condition,
                                                const ContexteTour& contexte) {
-  std::optional<ConditionMulti> analysee;
-  if (condition == nullptr) {
-    analysee = AnalyseurCondition::getConditionMulti(texte);
-    if (!analysee) {
-      console::erreur("siEstVrai > condition et/ou sous-conditions non trouvées");
-      return std::nullopt;
-    }
-    condition = &*analysee;
-  }
-  if (condition->condition) return siEstVraiSansLien(texte, &*condition->condition, contexte);
-  if (condition->sousConditions.empty()) {
+  if (condition.condition) return siEstVraiSansLien(*condition.condition, contexte);
+  if (condition.sousConditions.empty()) {
     console::erreur("siEstVrai > condition et/ou sous-conditions non trouvées");
     return std::nullopt;
   }
-  switch (condition->typeLienSousConditions) {
+  switch (condition.typeLienSousConditions) {
     case LienCondition::et:
-      for (const ConditionMulti& sous : condition->sousConditions) {
-        if (!siEstVrai(texte, &sous, contexte).value_or(false)) return false;
+      for (const ConditionMulti& sous : condition.sousConditions) {
+        if (!siEstVrai(sous, contexte).value_or(false)) return false;
       }
       return true;
     case LienCondition::ou:
-      for (const ConditionMulti& sous : condition->sousConditions) {
-        if (siEstVrai(texte, &sous, contexte).value_or(false)) return true;
+      for (const ConditionMulti& sous : condition.sousConditions) {
+        if (siEstVrai(sous, contexte).value_or(false)) return true;
       }
       return false;
     case LienCondition::soit: {
       int vraies = 0;
-      for (const ConditionMulti& sous : condition->sousConditions) {
-        if (siEstVrai(texte, &sous, contexte).value_or(false) && ++vraies > 1) return false;
+      for (const ConditionMulti& sous : condition.sousConditions) {
+        if (siEstVrai(sous, contexte).value_or(false) && ++vraies > 1) return false;
       }
       return vraies == 1;
     }
@@ -84,20 +74,10 @@ std::optional<bool> ConditionsUtils::siEstVrai(std::string_view texte, const Con
   }
 }
 
-bool ConditionsUtils::siEstVraiSansLien(std::string_view texte, const Condition* condition,
-                                        const ContexteTour& contexte) {
-  std::optional<ConditionMulti> analysee;
-  if (condition == nullptr) {
-    analysee = AnalyseurCondition::getConditionMulti(texte);
-    if (!analysee || !analysee->condition) {
-      console::erreur("siEstVraiSansLien > condition pas trouvée: " + std::string(texte));
-      return false;
-    }
-    condition = &*analysee->condition;
-  }
-  const bool resultat = evaluer(*condition, contexte);
+bool ConditionsUtils::siEstVraiSansLien(const Condition& condition, const ContexteTour& contexte) {
+  const bool resultat = evaluer(condition, contexte);
   // The negation applies to whatever was decided, including "not evaluated".
-  return condition->negation ? !resultat : resultat;
+  return condition.negation ? !resultat : resultat;
 }
 
 bool ConditionsUtils::historiqueContient(const Condition& condition) const {
@@ -155,10 +135,10 @@ Cible ConditionsUtils::trouverSujet(const Condition& condition, const ContexteTo
     if (element == nullptr) return {};
     return Cible(std::make_unique<Compteur>(sujet.nom, element->quantite().value_or(0)));
   }
-  static const ExpressionReguliere xPrepositionCeci(R"(préposition (?:de )?ceci)", "i");
-  static const ExpressionReguliere xPrepositionCela(R"(préposition (?:de )?cela)", "i");
-  static const ExpressionReguliere xInfinitif(R"(infinitif (?:de l(?:'|’))?action)", "i");
-  static const ExpressionReguliere xVers(R"((sortie|obstacle|porte) vers)", "i");
+  const ExpressionReguliere& xPrepositionCeci = ExprReg::catalogue().xSujetPrepositionCeci;
+  const ExpressionReguliere& xPrepositionCela = ExprReg::catalogue().xSujetPrepositionCela;
+  const ExpressionReguliere& xInfinitif = ExprReg::catalogue().xSujetInfinitifAction;
+  const ExpressionReguliere& xVers = ExprReg::catalogue().xSujetVers;
   if (xPrepositionCeci.executer(nom)) {
     if (!evenement || !evenement->prepositionCeci) return {};
     return Cible(intituleNomme(*evenement->prepositionCeci));
@@ -180,7 +160,7 @@ Cible ConditionsUtils::trouverSujet(const Condition& condition, const ContexteTo
     return Cible(intituleNomme(*evenement->infinitif));
   }
   if (xVers.executer(nom)) return trouverVoisinVers(sujet, contexte);
-  return trouverSujetParNom(sujet, contexte);
+  return trouverSujetParNom(condition, contexte);
 }
 
 Cible ConditionsUtils::trouverVoisinVers(const GroupeNominal& sujet, const ContexteTour& contexte) {
@@ -202,7 +182,8 @@ Cible ConditionsUtils::trouverVoisinVers(const GroupeNominal& sujet, const Conte
   return Cible(eju_.getObjet(eju_.getVoisinDirectionID(*direction, EClasseRacine::obstacle)));
 }
 
-Cible ConditionsUtils::trouverSujetParNom(const GroupeNominal& sujet, const ContexteTour& contexte) {
+Cible ConditionsUtils::trouverSujetParNom(const Condition& condition, const ContexteTour& contexte) {
+  const GroupeNominal& sujet = *condition.sujet;
   const auto correspondance = eju_.trouverCorrespondance(&sujet, false, false);
   if (correspondance) {
     if (correspondance->elements.size() == 1) return Cible(correspondance->elements.front());
@@ -212,8 +193,10 @@ Cible ConditionsUtils::trouverSujetParNom(const GroupeNominal& sujet, const Cont
     }
     if (correspondance->compteurs.size() == 1) return Cible(correspondance->compteurs.front());
   }
-  if (auto propriete = PhraseUtils::trouverPropriete(sujet.enTexte())) {
-    CibleValeur valeur = InstructionsUtils::trouverProprieteCible(*propriete, contexte, eju_, jeu_);
+  if (condition.proprieteSujet) {
+    // A copy: finding the target resolves the reference's element and class.
+    ProprieteJeu propriete = *condition.proprieteSujet;
+    CibleValeur valeur = InstructionsUtils::trouverProprieteCible(propriete, contexte, eju_, jeu_);
     if (valeur.compte) return Cible(std::unique_ptr<Intitule>(std::move(valeur.compte)));
     if (valeur.propriete) {
       if (auto compteur = CompteursUtils::proprieteElementVersCompteur(*valeur.propriete)) {

@@ -18,11 +18,9 @@ class ConditionsUtils {
  public:
   ConditionsUtils(Jeu& jeu, bool verbeux = false) : jeu_(jeu), verbeux_(verbeux), eju_(jeu, verbeux) {}
 
-  // True, false, or absent for a link it does not handle. Without a tree the text is parsed first.
-  std::optional<bool> siEstVrai(std::string_view texte, const ConditionMulti* condition,
-                                const ContexteTour& contexte);
-  // Without a condition the text is parsed and its single condition taken.
-  bool siEstVraiSansLien(std::string_view texte, const Condition* condition, const ContexteTour& contexte);
+  // True, false, or absent for a link it does not handle. The tree comes from the compiler.
+  std::optional<bool> siEstVrai(const ConditionMulti& condition, const ContexteTour& contexte);
+  bool siEstVraiSansLien(const Condition& condition, const ContexteTour& contexte);
   bool verifierConditionEst(const Condition& condition, const Intitule* sujet);
   bool verifierConditionExiste(const Condition& condition, const Intitule* sujet,
                                const ContexteTour& contexte);
@@ -38,7 +36,7 @@ class ConditionsUtils {
   bool evaluer(const Condition& condition, const ContexteTour& contexte);
   bool historiqueContient(const Condition& condition) const;
   Cible trouverSujet(const Condition& condition, const ContexteTour& contexte);
-  Cible trouverSujetParNom(const GroupeNominal& sujet, const ContexteTour& contexte);
+  Cible trouverSujetParNom(const Condition& condition, const ContexteTour& contexte);
   Cible trouverVoisinVers(const GroupeNominal& sujet, const ContexteTour& contexte);
   bool evaluerElement(const Condition& condition, ElementJeu& element, const ContexteTour& contexte);
   bool reagit(const Condition& condition, const ElementJeu& element, const ContexteTour& contexte);

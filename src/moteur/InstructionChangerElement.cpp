@@ -2,7 +2,7 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/PhraseUtils.hpp"
+#include "langue/ListeIntitules.hpp"
 #include "moteur/CompteursUtils.hpp"
 #include "moteur/InstructionChanger.hpp"
 
@@ -41,7 +41,7 @@ void InstructionChanger::changerEtats(ElementJeu& element, const ElementsPhrase&
     jeu_.etats.retirerEtatElement(element, complement);
     return;
   }
-  for (const std::string& etat : PhraseUtils::separerListeIntitulesEt(complement)) {
+  for (const std::string& etat : ListeIntitules::separerListeIntitulesEt(complement)) {
     jeu_.etats.ajouterEtatElement(element, etat);
   }
 }

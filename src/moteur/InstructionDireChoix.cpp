@@ -5,7 +5,7 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/AnalyseurCondition.hpp"
+#include "langue/ExprReg.hpp"
 #include "moteur/InstructionDire.hpp"
 
 namespace grivon {
@@ -14,7 +14,7 @@ namespace {
 
 // "1ère fois", "2e fois", "10ème fois"…: the N of the tag, or nothing.
 std::optional<int> numeroDeFois(std::string_view balise) {
-  static const ExpressionReguliere fois(R"(^([1-9][0-9]?)(?:e|eme|ème|ere|ère|re) fois$)", "i");
+  const ExpressionReguliere& fois = ExprReg::catalogue().xBaliseFois;
   const std::optional<ResultatRegex> trouve = fois.executer(balise);
   if (!trouve) return std::nullopt;
   return std::stoi(trouve->texte(1));
@@ -174,13 +174,13 @@ bool InstructionDire::estConditionDescriptionRemplie(std::string_view balise, Ch
 
 bool InstructionDire::evaluerConditionBalise(std::string_view condition, ChoixDire& statut,
                                              const ContexteTour& contexte) {
-  // Parsed again at every display: the condition is only a text of the tag.
-  const std::optional<ConditionMulti> analysee = AnalyseurCondition::getConditionMulti(condition);
-  if (!analysee || analysee->nbErreurs > 0) {
+  // Parsed by the compiler, which met the tag in a quoted text.
+  const ConditionMulti* analysee = jeu_.conditionsDesTextes.trouver(condition);
+  if (analysee == nullptr) {
     console::erreur("Condition pas comprise: " + std::string(condition));
     return false;
   }
-  statut.siVrai = conditions_.siEstVrai(condition, &*analysee, contexte).value_or(false);
+  statut.siVrai = conditions_.siEstVrai(*analysee, contexte).value_or(false);
   return statut.siVrai;
 }
 

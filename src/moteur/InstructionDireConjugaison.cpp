@@ -2,6 +2,7 @@
 // pronoun and the negation are placed around it here.
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
+#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "moteur/Conjugaison.hpp"
 #include "moteur/InstructionDire.hpp"
@@ -26,9 +27,7 @@ bool eliderPronom(std::string_view forme) {
 }  // namespace
 
 std::string InstructionDire::traiterVerbes(std::string texte, const ContexteTour& contexte) {
-  static const ExpressionReguliere motif(
-      R"(\[v ((?:se |s’|s')?\S+(?:ir|ïr|er|re)) (ipr|ipac|iimp|ipqp|ipas|ipaa|ifus|ifua|cpr|cpa|spr|spa|simp|spqp) (?:(pas|plus|que|ni) )?(ceci|cela|ici|quantitéCeci|quantitéCela)\])",
-      "i");
+  const ExpressionReguliere& motif = ExprReg::catalogue().xBaliseVerbe;
   return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
     const std::optional<std::string_view> negation =
         balise.present(3) ? std::optional<std::string_view>(*balise.groupes[3]) : std::nullopt;

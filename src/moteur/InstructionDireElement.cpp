@@ -1,6 +1,7 @@
 // The element words: names, quantity, agreement endings, pronouns, articles and the typed preposition.
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
+#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "moteur/InstructionDire.hpp"
 #include "moteur/InstructionsUtils.hpp"
@@ -35,9 +36,7 @@ bool estArgument(std::string_view motCible) {
 }  // namespace
 
 std::string InstructionDire::traiterElements(std::string texte, const ContexteTour& contexte) {
-  static const ExpressionReguliere motif(
-      R"(\[(quantité|quantite|intitulé|intitule|singulier|pluriel|accord|es|s|e|pronom|Pronom|il|Il|l’|l'|le|lui|préposition|preposition) (ceci(?:\?)?|cela(?:\?)?|ici|quantitéCeci|quantitéCela)\])",
-      "i");
+  const ExpressionReguliere& motif = ExprReg::catalogue().xBaliseElement;
   return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
     return valeurMotElement(balise.texte(1), balise.texte(2), contexte);
   });

@@ -2,6 +2,7 @@
 // title of the place and help pages.
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
+#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "moteur/InstructionDire.hpp"
 #include "moteur/InstructionsUtils.hpp"
@@ -82,9 +83,7 @@ std::string InstructionDire::traiterStatuts(std::string texte, const ContexteTou
 
 std::string InstructionDire::traiterContenus(std::string texte, const ContexteTour& contexte) {
   if (!contient(texte, "[lister objets ") && !contient(texte, "[décrire objets ")) return texte;
-  static const ExpressionReguliere motif(
-      R"(\[(décrire|lister) objets (?:(sur|sous|dans|) )?(ici|ceci|cela|inventaire)(?: (sauf cachés))?\])",
-      "i");
+  const ExpressionReguliere& motif = ExprReg::catalogue().xBaliseListerObjets;
   return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
     const bool lister = utf8::minuscules(balise.texte(1)) == "lister";
     const bool inclureCaches = balise.texte(4) != "sauf cachés";

@@ -5,7 +5,8 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "compilateur/PhraseUtils.hpp"
+#include "langue/ExprReg.hpp"
+#include "modele/LectureReference.hpp"
 #include "moteur/CompteursUtils.hpp"
 #include "moteur/InstructionDire.hpp"
 #include "moteur/InstructionsUtils.hpp"
@@ -40,7 +41,7 @@ std::optional<std::optional<int>> quantiteDeLaCommande(std::string_view nom, con
 
 std::string InstructionDire::traiterProprietesNommees(std::string texte, const ContexteTour& contexte) {
   if (texte.find("[p ") == std::string::npos) return texte;
-  static const ExpressionReguliere motif(R"(\[p (\S+) (ici|ceci|cela)\])", "i");
+  const ExpressionReguliere& motif = ExprReg::catalogue().xBaliseProprieteNommee;
   return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
     return valeurProprieteNommee(balise.texte(1), balise.texte(2), contexte);
   });
@@ -72,7 +73,7 @@ std::string InstructionDire::valeurProprieteNommee(std::string_view nom, std::st
 
 std::string InstructionDire::traiterCompteurs(std::string texte, const ContexteTour& contexte) {
   if (texte.find("[c ") == std::string::npos) return texte;
-  static const ExpressionReguliere motif(R"(\[c (\S+)\])", "i");
+  const ExpressionReguliere& motif = ExprReg::catalogue().xBaliseQuantiteCommande;
   return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
     const std::string nom = balise.texte(1);
     if (const auto quantite = quantiteDeLaCommande(nom, contexte)) {
@@ -91,18 +92,10 @@ std::string InstructionDire::traiterCompteurs(std::string texte, const ContexteT
 std::string InstructionDire::traiterProprietesDuJeu(std::string texte, const ContexteTour& contexte) {
   // Every one of these tags starts with a bracket: a text without one is left at once.
   if (texte.find('[') == std::string::npos) return texte;
-  static const ExpressionReguliere nombreDePropriete(
-      R"(\[(le )?nombre (de |d’|d')(\S+) (des |du |de la |de l(?:’|')|de |d'|d’)(\S+?|(\S+? (à |en |au(x)? |de (la |l'|l’)?|du |des |d'|d’)\S+?))( (?!\(|(ne|n’|n'|d’|d'|et|ou|soit|mais|un|de|du|dans|sur|avec|se|s’|s')\b)(\S+?))?\])",
-      "i");
-  static const ExpressionReguliere nombreDeClasse(
-      R"(\[(le )?nombre (de |d’|d')(\S+)( (?!\(|(ne|n’|n'|d’|d'|et|ou|soit|mais|un|de|du|dans|sur|avec|se|s’|s')\b)(\S+))?(( (et )?)(?!\(|(ne|n’|n'|d’|d'|et|ou|soit|mais|un|de|du|dans|sur|avec|se|s’|s')\b)(\S+))?( ((dans |sur |sous )(la |le |les |l’|l')?)(\S+?|(?:\S+? (à |en |au(x)? |de (la |l'|l’)?|du |des |d'|d’)\S+?))( (?!\(|(?:ne|n’|n'|d’|d'|et|ou|soit|mais|un|de|du|dans|sur|avec|se|s’|s')\b)(\S+?))?)?\])",
-      "i");
-  static const ExpressionReguliere proprieteLongue(
-      R"(\[(le |la |les |l'|l’)?(?!nombre)(\S+?) (des |du |de la |de l(?:’|')|de |d'|d’)(\S+?|(\S+? (à |en |au(x)? |de (la |l'|l’)?|du |des |d'|d’)\S+?))( (?!\(|(ne|n’|n'|d’|d'|et|ou|un|de|du|dans|sur|avec|se|s’|s')\b)(\S+?))?\])",
-      "i");
-  static const ExpressionReguliere proprieteCourte(
-      R"(\[(?!(v|p|le|la|les|l'|l’|si|sinon|ou|au|en|fin|puis|initialement|(([1-9][0-9]?)(?:e|eme|ème|ere|ère|re)))\b)(\S+?) (\S+?|(\S+? (à |en |au(x)? |de (la |l'|l’)?|du |des |d'|d’)\S+?))( (?!\(|(ne|n’|n'|d’|d'|et|ou|un|de|du|dans|sur|avec|se|s’|s'|si|sinon|au|en|fin|puis|initialement)\b)(\S+?))?\])",
-      "i");
+  const ExpressionReguliere& nombreDePropriete = ExprReg::catalogue().xBaliseNombreDePropriete;
+  const ExpressionReguliere& nombreDeClasse = ExprReg::catalogue().xBaliseNombreDeClasse;
+  const ExpressionReguliere& proprieteLongue = ExprReg::catalogue().xBaliseProprieteLongue;
+  const ExpressionReguliere& proprieteCourte = ExprReg::catalogue().xBaliseProprieteCourte;
   texte = suiteTraiterPropriete(texte, balisesTrouvees(texte, nombreDePropriete), false, contexte);
   texte = suiteTraiterPropriete(texte, balisesTrouvees(texte, nombreDeClasse), false, contexte);
   texte = suiteTraiterPropriete(texte, balisesTrouvees(texte, proprieteLongue), false, contexte);
@@ -135,7 +128,7 @@ std::string InstructionDire::valeurProprieteDuJeu(std::string_view balise, bool 
                            minuscule.starts_with("les ") || minuscule.starts_with("l'") ||
                            minuscule.starts_with("l’");
   if (!avecArticle) interieur = "le " + interieur;
-  std::optional<ProprieteJeu> reference = PhraseUtils::trouverPropriete(interieur);
+  std::optional<ProprieteJeu> reference = LectureReference::trouverPropriete(interieur);
   if (!reference) return std::string(inconnue);
   const CibleValeur cible = InstructionsUtils::trouverProprieteCible(*reference, contexte, eju_, jeu_);
   switch (reference->type) {

@@ -38,7 +38,7 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
   if (!entre) {
     console::erreur("executerInstruction : trop d’instructions imbriquées, le tour est arrêté.");
   } else if (instruction.condition) {
-    const bool vraie = conditions_.siEstVrai("", &*instruction.condition, contexte).value_or(false);
+    const bool vraie = conditions_.siEstVrai(*instruction.condition, contexte).value_or(false);
     sousResultat = executerInstructions(
         vraie ? instruction.instructionsSiConditionVerifiee : instruction.instructionsSiConditionPasVerifiee,
         contexte);
@@ -69,18 +69,34 @@ void Instructions::signalerEchec(const Instruction& instruction) {
 
 Resultat Instructions::executerInfinitif(const ElementsPhrase& phrase, int nbExecutions,
                                          const ContexteTour& contexte) {
-  const std::string verbe = utf8::minuscules(phrase.infinitif);
-  if (verbeux_) console::trace("executerInfinitif >> " + verbe + " " + phrase.complement1.value_or(""));
-  if (verbe == "dire") return executerDire(phrase, nbExecutions, contexte);
-  if (verbe == "changer") return changer_.executerChanger(phrase, contexte);
-  if (verbe == "déplacer") return executerDeplacer(phrase, contexte);
-  if (verbe == "copier") return executerCopier(phrase, contexte);
-  if (verbe == "effacer") return executerEffacerSujet(phrase, contexte);
-  if (verbe == "sauver") return executerSauver(phrase);
-  if (verbe == "exécuter") return executerExecuter(phrase, nbExecutions, contexte);
-  if (verbe == "stopper") return executerStopper(phrase);
-  if (verbe == "terminer" || verbe == "continuer") return executerTerminer(phrase);
-  if (verbe == "attendre") return executerAttendre(phrase);
+  if (verbeux_)
+    console::trace("executerInfinitif >> " + phrase.infinitif + " " + phrase.complement1.value_or(""));
+  switch (phrase.verbeInstruction) {
+    case VerbeInstruction::dire:
+      return executerDire(phrase, nbExecutions, contexte);
+    case VerbeInstruction::changer:
+      return changer_.executerChanger(phrase, contexte);
+    case VerbeInstruction::deplacer:
+      return executerDeplacer(phrase, contexte);
+    case VerbeInstruction::copier:
+      return executerCopier(phrase, contexte);
+    case VerbeInstruction::effacer:
+      return executerEffacerSujet(phrase, contexte);
+    case VerbeInstruction::sauver:
+      return executerSauver(phrase);
+    case VerbeInstruction::executer:
+      return executerExecuter(phrase, nbExecutions, contexte);
+    case VerbeInstruction::stopper:
+      return executerStopper(phrase);
+    case VerbeInstruction::terminer:
+    case VerbeInstruction::continuer:
+      return executerTerminer(phrase);
+    case VerbeInstruction::attendre:
+      return executerAttendre(phrase);
+    case VerbeInstruction::inconnu:
+      // The compiler refuses an instruction whose verb it does not know: only a hand-made one gets here.
+      break;
+  }
   console::avertissement("executerVerbe : pas compris instruction: " + phrase.infinitif);
   return Resultat(true, "", 1);
 }

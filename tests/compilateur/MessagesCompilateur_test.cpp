@@ -12,7 +12,7 @@ namespace {
 
 TEST(MessagesCompilateur, EachCodeHasItsOwnNameAndAModel) {
   std::set<std::string_view> noms;
-  for (int i = 0; i <= static_cast<int>(CodeMessage::actionRemplacee); ++i) {
+  for (int i = 0; i <= static_cast<int>(dernierCodeMessage); ++i) {
     const DefinitionMessage& definition = definitionMessage(static_cast<CodeMessage>(i));
     EXPECT_EQ(static_cast<int>(definition.code), i);
     EXPECT_FALSE(definition.modele.empty()) << definition.nom;

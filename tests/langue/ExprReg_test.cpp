@@ -47,73 +47,13 @@ TEST(ExprReg, LeCatalogueCompileChaqueLigneUneFoisDansLOrdre) {
 // Each named member is the compiled row of the same name, and every row has its member.
 TEST(ExprReg, ChaqueMembreDesigneLaLigneDeSonNom) {
   const ExprReg& catalogue = ExprReg::catalogue();
+  // The same list as the catalogue's: a row without a member, or the reverse, does not compile.
   const std::vector<std::pair<std::string_view, const ExpressionReguliere*>> membres = {
-      {"xCaractereDebutCommentaire", &catalogue.xCaractereDebutCommentaire},
-      {"xCaractereFinCommentaire", &catalogue.xCaractereFinCommentaire},
-      {"xCaractereRetourLigne", &catalogue.xCaractereRetourLigne},
-      {"xCaractereVirgule", &catalogue.xCaractereVirgule},
-      {"xCaracterePointVirgule", &catalogue.xCaracterePointVirgule},
-      {"xNombreEntier", &catalogue.xNombreEntier},
-      {"xNombreDecimal", &catalogue.xNombreDecimal},
-      {"xVerbeInfinitif", &catalogue.xVerbeInfinitif},
-      {"xGroupeNominal", &catalogue.xGroupeNominal},
-      {"xDeterminantsArticles", &catalogue.xDeterminantsArticles},
-      {"xDeterminantsAdjectifsPossessifs", &catalogue.xDeterminantsAdjectifsPossessifs},
-      {"xPronomsPersonnels", &catalogue.xPronomsPersonnels},
-      {"xPronomsDemonstratif", &catalogue.xPronomsDemonstratif},
-      {"xDeterminantsEtPronoms", &catalogue.xDeterminantsEtPronoms},
-      {"xPrepositionDeterminantArticleNomEpithete", &catalogue.xPrepositionDeterminantArticleNomEpithete},
-      {"xPositionElementGeneriqueDefini", &catalogue.xPositionElementGeneriqueDefini},
-      {"xPositionElementGeneriqueIndefini", &catalogue.xPositionElementGeneriqueIndefini},
-      {"xDefinitionElementAvecType", &catalogue.xDefinitionElementAvecType},
-      {"xElementSimpleAttribut", &catalogue.xElementSimpleAttribut},
-      {"xPronomPersonnelPosition", &catalogue.xPronomPersonnelPosition},
-      {"xPronomDemonstratifTypeAttributs", &catalogue.xPronomDemonstratifTypeAttributs},
-      {"xPronomPersonnelAttribut", &catalogue.xPronomPersonnelAttribut},
-      {"xProprieteReaction", &catalogue.xProprieteReaction},
-      {"xCapacite", &catalogue.xCapacite},
-      {"xSynonymes", &catalogue.xSynonymes},
-      {"xNouveauType", &catalogue.xNouveauType},
-      {"xPrecisionType", &catalogue.xPrecisionType},
-      {"xInitialiseA", &catalogue.xInitialiseA},
-      {"xAction", &catalogue.xAction},
-      {"xDescriptionAction", &catalogue.xDescriptionAction},
-      {"xActionSimplifiee", &catalogue.xActionSimplifiee},
-      {"xActionExecuterAction", &catalogue.xActionExecuterAction},
-      {"xActionExecuterCommande", &catalogue.xActionExecuterCommande},
-      {"rRefuser", &catalogue.rRefuser},
-      {"rAvantApresRemplacer", &catalogue.rAvantApresRemplacer},
-      {"rActionImpliquant", &catalogue.rActionImpliquant},
-      {"rDeplacementVers", &catalogue.rDeplacementVers},
-      {"rActionQuelconque", &catalogue.rActionQuelconque},
-      {"xAide", &catalogue.xAide},
-      {"xSection", &catalogue.xSection},
-      {"xActiverDesactiver", &catalogue.xActiverDesactiver},
-      {"xCommandeSpeciale", &catalogue.xCommandeSpeciale},
-      {"xCommandeParlerSujetAvecInterlocuteur", &catalogue.xCommandeParlerSujetAvecInterlocuteur},
-      {"xCommandeParlerAvecInterlocuteurConcernantSujet",
-       &catalogue.xCommandeParlerAvecInterlocuteurConcernantSujet},
-      {"xCommandeQuestionnerInterlocuteurConcernantSujet",
-       &catalogue.xCommandeQuestionnerInterlocuteurConcernantSujet},
-      {"xCommandeDemanderSujetAInterlocuteur", &catalogue.xCommandeDemanderSujetAInterlocuteur},
-      {"xCommandeDemanderAVerbeAInterlocuteur", &catalogue.xCommandeDemanderAVerbeAInterlocuteur},
-      {"xCommandeParlerAvecInterlocuteurDeSujet", &catalogue.xCommandeParlerAvecInterlocuteurDeSujet},
-      {"xCommandeDemanderAInterlocuteurSujet", &catalogue.xCommandeDemanderAInterlocuteurSujet},
-      {"xCommandeInfinitif", &catalogue.xCommandeInfinitif},
-      {"xInstruction", &catalogue.xInstruction},
-      {"xChangerPropriete", &catalogue.xChangerPropriete},
-      {"xSuiteInstructionPhraseAvecVerbeConjugue", &catalogue.xSuiteInstructionPhraseAvecVerbeConjugue},
-      {"xComplementInstruction1ou2elements", &catalogue.xComplementInstruction1ou2elements},
-      {"xNombreDeProprieteElement", &catalogue.xNombreDeProprieteElement},
-      {"xProprieteElement", &catalogue.xProprieteElement},
-      {"xNombreDeClasseEtatPosition", &catalogue.xNombreDeClasseEtatPosition},
-      {"xSeparerSiConditionConsequences", &catalogue.xSeparerSiConditionConsequences},
-      {"xSeparerSinonConsequences", &catalogue.xSeparerSinonConsequences},
-      {"xDebutConditionNiSoit", &catalogue.xDebutConditionNiSoit},
-      {"xConditionLaSortieVers", &catalogue.xConditionLaSortieVers},
-      {"xConditionExistePourVers", &catalogue.xConditionExistePourVers},
-      {"xCondition", &catalogue.xCondition},
+#define MOTIF_EXPR_REG(nom, source, drapeaux) {#nom, &catalogue.nom},
+#include "langue/ExprRegMotifs.inc"
+#undef MOTIF_EXPR_REG
   };
+
   EXPECT_EQ(membres.size(), ExprReg::lignes().size());
   std::set<const ExpressionReguliere*> distincts;
   for (const auto& [nom, expression] : membres) {
@@ -122,6 +62,8 @@ TEST(ExprReg, ChaqueMembreDesigneLaLigneDeSonNom) {
     ASSERT_NE(motif, nullptr);
     EXPECT_EQ(expression, &motif->expression);
     EXPECT_TRUE(distincts.insert(expression).second);
+    // The name's enumerator reaches the same row.
+    EXPECT_EQ(&catalogue.motif(static_cast<NomMotif>(motif - catalogue.motifs().data())), expression);
   }
 }
 

@@ -21,7 +21,7 @@ void verifierTable(ConditionsUtils& conditions, const std::vector<CasCondition>&
     const auto arbre = AnalyseurCondition::getConditionMulti(un.texte);
     ASSERT_TRUE(arbre.has_value());
     ASSERT_EQ(arbre->nbErreurs, 0);
-    EXPECT_EQ(conditions.siEstVrai(un.texte, &*arbre, contexte), std::optional<bool>(un.attendu));
+    EXPECT_EQ(conditions.siEstVrai(*arbre, contexte), std::optional<bool>(un.attendu));
   }
 }
 
@@ -255,12 +255,10 @@ TEST_F(ConditionsUtilsTest, LiensEtOuSoitNiMais) {
                 contexte);
 }
 
-TEST_F(ConditionsUtilsTest, UnTexteSansArbreEstAnalyseAvantEvaluation) {
-  EXPECT_EQ(conditions.siEstVrai("le score vaut 10", nullptr, ContexteTour{}), std::optional<bool>(true));
-  EXPECT_TRUE(conditions.siEstVraiSansLien("le score atteint 10", nullptr, ContexteTour{}));
+TEST_F(ConditionsUtilsTest, UnArbreVideNeDonneNiVraiNiFaux) {
   ConditionMulti vide;
   const essai::ConsoleCapturee console;
-  EXPECT_EQ(conditions.siEstVrai("", &vide, ContexteTour{}), std::nullopt);
+  EXPECT_EQ(conditions.siEstVrai(vide, ContexteTour{}), std::nullopt);
   EXPECT_TRUE(console.contient("siEstVrai > condition et/ou sous-conditions non trouvées"));
 }
 
@@ -292,8 +290,10 @@ TEST_F(ConditionsUtilsTest, LesFormesNonPrisesEnChargeSontFaussesEtSignalees) {
   };
   for (const Cas& cas : table) {
     SCOPED_TRACE(cas.texte);
+    const auto arbre = AnalyseurCondition::getConditionMulti(cas.texte);
+    ASSERT_TRUE(arbre.has_value());
     const essai::ConsoleCapturee console;
-    EXPECT_EQ(conditions.siEstVrai(cas.texte, nullptr, contexte), std::optional<bool>(false));
+    EXPECT_EQ(conditions.siEstVrai(*arbre, contexte), std::optional<bool>(false));
     EXPECT_TRUE(console.contient(cas.message));
   }
 }
@@ -311,20 +311,24 @@ TEST_F(ConditionsUtilsTest, UnLienNonPrisEnChargeNeDonneNiVraiNiFaux) {
   auto arbre = AnalyseurCondition::getConditionMulti("le score vaut 10 ou si le score vaut 11");
   ASSERT_TRUE(arbre.has_value());
   ASSERT_EQ(arbre->typeLienSousConditions, LienCondition::ou);
-  EXPECT_EQ(conditions.siEstVrai("", &*arbre, ContexteTour{}), std::optional<bool>(true));
+  EXPECT_EQ(conditions.siEstVrai(*arbre, ContexteTour{}), std::optional<bool>(true));
   arbre->typeLienSousConditions = LienCondition::ni;
   const essai::ConsoleCapturee console;
-  EXPECT_EQ(conditions.siEstVrai("", &*arbre, ContexteTour{}), std::nullopt);
+  EXPECT_EQ(conditions.siEstVrai(*arbre, ContexteTour{}), std::nullopt);
   EXPECT_TRUE(
       console.contient("siEstVrai > typeLien pas pris en charge (et|ou|soit sont pris en charge) > "));
 }
 
 TEST_F(ConditionsUtilsTest, UnHistoriqueCherchePourRienEstFaux) {
   g.jeu->sauvegardes.push_back("\"\"");
-  Condition vide{GroupeNominal{"l’", "historique", std::nullopt}, "contient", std::nullopt, "  ",
+  Condition vide{GroupeNominal{"l’", "historique", std::nullopt},
+                 "contient",
+                 std::nullopt,
+                 "  ",
+                 std::nullopt,
                  std::nullopt};
   const essai::ConsoleCapturee console;
-  EXPECT_FALSE(conditions.siEstVraiSansLien("", &vide, ContexteTour{}));
+  EXPECT_FALSE(conditions.siEstVraiSansLien(vide, ContexteTour{}));
   EXPECT_TRUE(console.contient("check si l’historique contient >>> recherche vide"));
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "JeuEvaluation.hpp"
+#include "compilateur/ConditionsBalises.hpp"
 #include "moteur/InstructionDire.hpp"
 
 namespace grivon::essai {
@@ -17,8 +18,16 @@ struct DireEssai {
 
   explicit DireEssai(const std::string& scenario) : partie(scenario), dire(*partie.jeu, *partie.eju) {}
 
+  // The conditions of the text's tags parsed as the compiler would have, had the text been in the scenario.
+  void retenirConditions(std::string_view texte) {
+    for (const auto& balise : ConditionsBalises::trouver(texte, 1)) {
+      ConditionsBalises::retenir(balise.condition, partie.jeu->conditionsDesTextes);
+    }
+  }
+
   std::string interpreter(std::string_view texte, Intitule* ceci = nullptr, Intitule* cela = nullptr,
                           const Evenement* evenement = nullptr, int nbAffichage = 1) {
+    retenirConditions(texte);
     return dire.interpreterContenuDire(texte, nbAffichage, ContexteTour{ceci, cela, evenement, std::nullopt});
   }
 

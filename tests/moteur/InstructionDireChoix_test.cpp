@@ -27,6 +27,7 @@ struct Choix : ::testing::Test {
 
   std::string decrire(std::string_view texte, int nbAffichage, std::optional<bool> initial = std::nullopt,
                       Intitule* ceci = nullptr) {
+    essai.retenirConditions(texte);
     return essai.dire.calculerDescription(texte, nbAffichage, initial,
                                           ContexteTour{ceci, nullptr, nullptr, {}});
   }

@@ -42,11 +42,10 @@ TEST(Instructions, VerbesQuiRepondentParUnTexte) {
 
 TEST(Instructions, VerbesSansEffetOuPasPrisEnCharge) {
   const essai::ConsoleCapturee console;
-  Partie partie(sauter("danser la valse; stopper le jeu; attendre la nuit; terminer la partie; dire \"x\""));
+  Partie partie(sauter("stopper le jeu; attendre la nuit; terminer la partie; dire \"x\""));
   ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
   EXPECT_EQ(partie.jouer("sauter"), "x");
   EXPECT_FALSE(partie.g.jeu->termine);
-  EXPECT_TRUE(console.contient("executerVerbe : pas compris instruction:"));
   EXPECT_TRUE(console.contient(
       "executerInfinitif >> stopper >> sujet autre que  « action » pas pris en charge. sujet=le jeu"));
   EXPECT_TRUE(console.contient(
@@ -82,6 +81,24 @@ TEST(Instructions, TerminerEtContinuerLeJeu) {
     EXPECT_EQ(partie.jouer("sauter"), "");
     EXPECT_TRUE(partie.g.jeu->termine);
   }
+}
+
+TEST(Instructions, UnVerbeInconnuArreteLaCompilationAvantDeJouer) {
+  Partie partie(sauter("danser la valse; dire \"x\""));
+  ASSERT_EQ(partie.g.erreurs.size(), 1u);
+  EXPECT_NE(partie.g.erreurs.front().find("« danser », qu’aucune instruction n’a"), std::string::npos);
+}
+
+TEST(Instructions, UneConditionDansUnTexteEstLueParLeCompilateur) {
+  // Written over two lines and in capitals, the condition is the one the compiler parsed.
+  Partie partie(sauter("dire \"[SI LA POMME\nSE TROUVE DANS LE SALON]ici[sinon]ailleurs[fin si]\"",
+                       {"jeter ceci est une action qui concerne un objet visible.",
+                        "exécuter jeter ceci: déplacer ceci vers la cuisine."}));
+  ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(partie.g.jeu->conditionsDesTextes.parCle.size(), 1u);
+  EXPECT_EQ(partie.jouer("sauter"), "ici");
+  partie.jouer("jeter la pomme");
+  EXPECT_EQ(partie.jouer("sauter"), "ailleurs");
 }
 
 TEST(Instructions, SauverGardeLeTexteEnMinusculesAvecSesGuillemets) {

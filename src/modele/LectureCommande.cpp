@@ -1,6 +1,6 @@
 // Decomposition of a player's command (also of the event of an "avant"/"après" rule) into verb,
 // prepositions and noun groups.
-#include "compilateur/PhraseUtils.hpp"
+#include "modele/LectureCommande.hpp"
 
 #include <stdexcept>
 
@@ -8,6 +8,7 @@
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
 #include "langue/ExprReg.hpp"
+#include "modele/LectureReference.hpp"
 
 namespace grivon {
 
@@ -50,7 +51,8 @@ std::optional<std::string> determinantApresLiaison(const std::optional<std::stri
 
 GroupeNominal groupeDialogue(const std::optional<std::string>& determinant, std::string nom,
                              std::optional<std::string> epithete) {
-  return GroupeNominal{PhraseUtils::trouverDeterminant(determinant), std::move(nom), std::move(epithete)};
+  return GroupeNominal{LectureReference::trouverDeterminant(determinant), std::move(nom),
+                       std::move(epithete)};
 }
 
 // Patterns with eight groups: 1 verb; 2, 3, 4 the noun group written first; 5 the linking word;
@@ -160,14 +162,14 @@ std::optional<ElementsPhrase> trouverDecomposition(std::string_view commande) {
 
 }  // namespace
 
-std::optional<ElementsPhrase> PhraseUtils::decomposerCommande(std::string_view commande) {
+std::optional<ElementsPhrase> LectureCommande::decomposerCommande(std::string_view commande) {
   std::optional<ElementsPhrase> e = trouverDecomposition(commande);
   // Only the verb is lower-cased: the noun groups keep what the player typed.
   if (e) e->infinitif = utf8::minuscules(e->infinitif);
   return e;
 }
 
-std::optional<ElementsPhrase> PhraseUtils::getCommande(std::string_view commande) {
+std::optional<ElementsPhrase> LectureCommande::getCommande(std::string_view commande) {
   std::optional<ElementsPhrase> e = decomposerCommande(commande);
   if (!e)
     console::avertissement("getCommande >> decomposerCommande: pas pu décomposer: " + std::string(commande));

@@ -1,7 +1,8 @@
-#include "compilateur/PhraseUtils.hpp"
+#include "langue/ListeIntitules.hpp"
 
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 
@@ -20,18 +21,18 @@ std::vector<std::string> separer(std::string_view liste, const ExpressionRegulie
 
 }  // namespace
 
-std::vector<std::string> PhraseUtils::separerListeIntitulesEt(std::string_view liste) {
-  static const ExpressionReguliere separateurs(R"((?:, | et )+)");
+std::vector<std::string> ListeIntitules::separerListeIntitulesEt(std::string_view liste) {
+  const ExpressionReguliere& separateurs = ExprReg::catalogue().xSeparateursEt;
   return separer(liste, separateurs);
 }
 
-std::vector<std::string> PhraseUtils::separerListeIntitulesOu(std::string_view liste) {
-  static const ExpressionReguliere separateurs(R"((?:, | ou )+)");
+std::vector<std::string> ListeIntitules::separerListeIntitulesOu(std::string_view liste) {
+  const ExpressionReguliere& separateurs = ExprReg::catalogue().xSeparateursOu;
   return separer(liste, separateurs);
 }
 
-std::vector<std::string> PhraseUtils::separerListeIntitulesEtOu(std::string_view liste) {
-  static const ExpressionReguliere separateurs(R"((?:, | et | ou )+)");
+std::vector<std::string> ListeIntitules::separerListeIntitulesEtOu(std::string_view liste) {
+  const ExpressionReguliere& separateurs = ExprReg::catalogue().xSeparateursEtOu;
   return separer(liste, separateurs);
 }
 
