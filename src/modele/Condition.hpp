@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/Boite.hpp"
 #include "modele/GroupeNominal.hpp"
 #include "modele/ProprieteJeu.hpp"
 
@@ -35,7 +36,7 @@ struct Condition {
   std::optional<std::string> complement;
   std::optional<GroupeNominal> sujetComplement;
   // The subject read as a value of the game ("le prix de ceci"), by the compiler, when it reads as one.
-  std::optional<ProprieteJeu> proprieteSujet;
+  Boite<ProprieteJeu> proprieteSujet;
 };
 
 // An entry of a parsed condition tree: a leaf holds a condition, a group holds sub-conditions.

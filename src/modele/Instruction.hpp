@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/Boite.hpp"
 #include "modele/Condition.hpp"
 #include "modele/GroupeNominal.hpp"
 #include "modele/ProprieteJeu.hpp"
@@ -37,13 +38,13 @@ struct ElementsPhrase {
   std::optional<std::string> preposition0;  // commands only
   std::optional<std::string> preposition1;
   std::optional<GroupeNominal> sujetComplement1;
-  std::optional<ProprieteJeu> proprieteSujet;
+  Boite<ProprieteJeu> proprieteSujet;
 };
 
 // One entry of a body: a plain instruction, or a conditional with its two branches.
 struct Instruction {
-  std::optional<ElementsPhrase> instruction;
-  std::optional<ConditionMulti> condition;
+  Boite<ElementsPhrase> instruction;
+  Boite<ConditionMulti> condition;
   std::vector<Instruction> instructionsSiConditionVerifiee;
   std::vector<Instruction> instructionsSiConditionPasVerifiee;
   int nbExecutions = 0;

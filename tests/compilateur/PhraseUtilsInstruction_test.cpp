@@ -38,7 +38,7 @@ std::string nomType(TypeProprieteJeu type) {
 }
 
 // kind: property (determinant|noun) → element, or class [states] preposition element.
-std::string decrire(const std::optional<ProprieteJeu>& propriete) {
+std::string decrire(const Boite<ProprieteJeu>& propriete) {
   if (!propriete) return "~";
   std::string texte = nomType(propriete->type) + ":";
   if (propriete->intituleProprieteElement) texte += decrire(propriete->intituleProprieteElement);
