@@ -5,17 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "ScenarioEssai.hpp"
 #include "compilateur/Compilateur.hpp"
 #include "langue/ExprReg.hpp"
 
 namespace grivon {
 namespace {
 
-const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
-
 ResultatCompilation compiler(const std::string& scenario) {
-  return Compilateur::analyserScenario("Désactiver les commandes de base.\n" + scenario, false,
-                                       sansRessources);
+  return essai::compilerSansCommandesDeBase(scenario);
 }
 
 TEST(ConditionsBalises, LesConditionsDesBalisesAvecLeurLigne) {

@@ -57,12 +57,18 @@ struct Scenario {
   }
 };
 
-inline Scenario compiler(const std::vector<std::string>& lignes) {
-  std::string texte = "Désactiver les commandes de base.";
-  for (const std::string& ligne : lignes) texte += "\n" + ligne;
+// A scenario written as one text, compiled after the line that switches the base library off.
+inline ResultatCompilation compilerSansCommandesDeBase(const std::string& scenario) {
   const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
-  return Scenario{Compilateur::analyserScenario(texte, false, sansRessources),
-                  static_cast<int>(lignes.size()) + 1};
+  return Compilateur::analyserScenario("Désactiver les commandes de base.\n" + scenario, false,
+                                       sansRessources);
+}
+
+inline Scenario compiler(const std::vector<std::string>& lignes) {
+  std::string texte;
+  for (const std::string& ligne : lignes) texte += ligne + "\n";
+  if (!texte.empty()) texte.pop_back();
+  return Scenario{compilerSansCommandesDeBase(texte), static_cast<int>(lignes.size()) + 1};
 }
 
 // A text analysed in a bare context: no library, no generic element, no help rule. The context keeps

@@ -5,16 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "ScenarioEssai.hpp"
 #include "compilateur/Compilateur.hpp"
 
 namespace grivon {
 namespace {
 
-const LecteurRessource sansRessources = [](std::string_view) { return std::optional<std::string>(); };
-
 ResultatCompilation compiler(const std::string& scenario) {
-  return Compilateur::analyserScenario("Désactiver les commandes de base.\n" + scenario, false,
-                                       sansRessources);
+  return essai::compilerSansCommandesDeBase(scenario);
 }
 
 TEST(VerbesInstructions, ChaqueVerbeDonneSonInstruction) {
