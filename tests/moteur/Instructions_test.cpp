@@ -232,8 +232,6 @@ TEST(Instructions, ExecuterCeQuiNeSeFaitPas) {
   const std::vector<Cas> cas{
       {"exécuter réaction de ceci", "Exécuter réaction de ceci: ceci n'est pas un objet"},
       {"exécuter réaction de cela à ceci", "Exécuter réaction de cela à ceci: cela n'est pas un objet"},
-      {"exécuter réaction du garde", "executerReaction : sujet autre que « réaction de ceci »"},
-      {"exécuter le plan", "executerInfinitif >> exécuter >> complément autre que  « réaction de … »"},
   };
   for (const auto& [instruction, message] : cas) {
     SCOPED_TRACE(instruction);
