@@ -75,7 +75,8 @@ void AvertissementsScenario::verifierPositions(ContexteAnalyse& ctx, const Monde
     if (!mots.empty() && !mots.ends_with("’") && !mots.ends_with("'")) mots += " ";
     AnalyseurUtils::signaler(ctx, ligne, CodeMessage::positionInconnue, {mots + complement, element->nom});
   }
-  ctx.positionsDeclarees.clear();
+  // Let go rather than cleared: the list is as long as the world and nothing reads it again.
+  std::vector<std::pair<int, ElementGenerique*>>().swap(ctx.positionsDeclarees);
 }
 
 void AvertissementsScenario::verifierGenreElide(const ElementGenerique& nouveau, const Phrase& phrase,
