@@ -17,10 +17,10 @@ namespace {
 void ajouterNomsPossibles(const ElementGenerique& element, std::vector<std::string>& noms) {
   noms.push_back(ElementGeneriqueUtils::intituleMinuscule(element));
   noms.push_back(utf8::minuscules(element.nom));
-  if (element.nomS)
-    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomS, element.epitheteS));
-  if (element.nomP)
-    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomP, element.epitheteP));
+  if (const std::optional<std::string> nomS = element.nomS())
+    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*nomS, element.epitheteS()));
+  if (const std::optional<std::string> nomP = element.nomP())
+    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*nomP, element.epitheteP()));
 }
 
 // Every name of the world, sorted once: checking each position against every element would make the

@@ -89,7 +89,7 @@ inline std::string decrire(const ElementGenerique& el) {
   std::string texte = texteOuTiret(el.determinant) + "|" + el.nom + "|" + texteOuTiret(el.epithete) + "|" +
                       el.classeIntitule + "|" + std::string(versTexte(el.genre)) + " " +
                       std::string(versTexte(el.nombre)) + " " + std::to_string(el.quantite) + "|" +
-                      texteOuTiret(el.nomS) + "/" + texteOuTiret(el.nomP) + "|";
+                      texteOuTiret(el.nomS()) + "/" + texteOuTiret(el.nomP()) + "|";
   if (el.positionString) {
     texte +=
         el.positionString->sujet + "/" + el.positionString->position + "/" + el.positionString->complement;
