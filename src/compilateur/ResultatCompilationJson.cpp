@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compilateur/AnalyseurCondition.hpp"
+#include "compilateur/ElementGeneriqueUtils.hpp"
 #include "compilateur/MessagesCompilateur.hpp"
 
 namespace grivon {
@@ -53,10 +54,12 @@ Json elementsPhrase(const ElementsPhrase& phrase) {
       {"proprieteSujet", phrase.proprieteSujet ? Json(phrase.proprieteSujet->enTexte()) : Json(nullptr)}};
 }
 
-Json position(const std::optional<PositionSujet>& position) {
+Json position(const ElementGenerique& element) {
+  const std::optional<PositionSujet>& position = element.positionString;
   if (!position) return nullptr;
-  return Json{
-      {"sujet", position->sujet}, {"position", position->position}, {"complement", position->complement}};
+  return Json{{"sujet", ElementGeneriqueUtils::intituleMinuscule(element)},
+              {"position", position->position},
+              {"complement", position->complement}};
 }
 
 Json proprietes(const std::vector<ProprieteElement>& liste) {
@@ -99,7 +102,7 @@ Json element(const ElementGenerique& el) {
               {"epitheteS", optionnel(el.epitheteS())},
               {"nomP", optionnel(el.nomP())},
               {"epitheteP", optionnel(el.epitheteP())},
-              {"position", position(el.positionString)},
+              {"position", position(el)},
               {"attributs", el.attributs},
               {"description", optionnel(el.description)},
               {"proprietes", proprietes(el.proprietes)},

@@ -13,9 +13,9 @@
 
 namespace grivon {
 
-// A declared position: "la pomme" "sur" "la table".
+// A declared position: "la pomme" "sur" "la table". Its subject is the element that holds it (noun and
+// adjective in lower case, ElementGeneriqueUtils::intituleMinuscule), not kept a second time in each one.
 struct PositionSujet {
-  std::string sujet;       // noun and adjective of the positioned element, lower case
   std::string complement;  // lower-case name of the place or element it refers to
   std::string position;    // the position words as written: "dans", "au nord du", "à l’extérieur de"…
 
