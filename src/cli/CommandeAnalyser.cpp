@@ -55,7 +55,7 @@ int commandeAnalyser(std::span<const std::string_view> arguments, const char* ar
     return 2;
   }
 
-  const std::optional<std::string> scenario = lireFichier(std::string(fichier));
+  std::optional<std::string> scenario = lireFichier(std::string(fichier));
   if (!scenario) {
     std::cerr << "grivon : le fichier « " << fichier << " » ne peut pas être lu.\n";
     return 2;
@@ -65,8 +65,8 @@ int commandeAnalyser(std::span<const std::string_view> arguments, const char* ar
     return 2;
   }
 
-  const ResultatCompilation resultat =
-      Compilateur::analyserScenario(*scenario, verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
+  const ResultatCompilation resultat = Compilateur::analyserScenario(
+      std::move(*scenario), verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
   if (json) {
     // Written one element at a time: the world is never held as one JSON tree.
     ecrireResultatCompilationJson(std::cout, resultat);

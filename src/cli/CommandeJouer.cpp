@@ -247,7 +247,7 @@ int commandeJouer(std::span<const std::string_view> arguments, const char* argv0
   if (const int* code = std::get_if<int>(&lecture)) return *code;
   const OptionsJouer& options = std::get<OptionsJouer>(lecture);
 
-  const std::optional<std::string> scenario = lireTexte(options.scenario);
+  std::optional<std::string> scenario = lireTexte(options.scenario);
   if (!scenario) return 2;
   std::optional<std::string> solution;
   if (options.solution) {
@@ -256,7 +256,7 @@ int commandeJouer(std::span<const std::string_view> arguments, const char* argv0
   }
 
   ResultatCompilation resultat = Compilateur::analyserScenario(
-      *scenario, options.verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
+      std::move(*scenario), options.verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
   // The same order of actions as in the workspace, so that a game plays alike in both.
   trierActions(resultat.actions);
   for (const MessageCompilation& erreur : resultat.erreurs) std::cerr << texteAvecLigne(erreur) << '\n';

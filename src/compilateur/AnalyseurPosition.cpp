@@ -16,21 +16,20 @@ namespace {
 using Utils = ElementGeneriqueUtils;
 
 // "ici" is the last place declared, unless the element is that place itself.
-std::optional<PositionSujet> positionIci(const std::string& sujet, const ElementGenerique& element,
-                                         const Phrase& phrase, ContexteAnalyse& ctx) {
+std::optional<PositionSujet> positionIci(const ElementGenerique& element, const Phrase& phrase,
+                                         ContexteAnalyse& ctx) {
   if (ctx.dernierLieu && !Utils::memeIdentite(*ctx.dernierLieu, element)) {
-    return PositionSujet{sujet, Utils::intituleMinuscule(*ctx.dernierLieu), "dans"};
+    return PositionSujet{Utils::intituleMinuscule(*ctx.dernierLieu), "dans"};
   }
   AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::lieuIciInconnu);
   return std::nullopt;
 }
 
 // "dessus", "dedans", "dessous" refer to the element declared last, unless it is the element itself.
-std::optional<PositionSujet> positionDernierElement(const std::string& sujet, const std::string& mot,
-                                                    const ElementGenerique& element, const Phrase& phrase,
-                                                    ContexteAnalyse& ctx) {
+std::optional<PositionSujet> positionDernierElement(const std::string& mot, const ElementGenerique& element,
+                                                    const Phrase& phrase, ContexteAnalyse& ctx) {
   if (ctx.dernierElementGenerique && !Utils::memeIdentite(*ctx.dernierElementGenerique, element)) {
-    return PositionSujet{sujet, Utils::intituleMinuscule(*ctx.dernierElementGenerique),
+    return PositionSujet{Utils::intituleMinuscule(*ctx.dernierElementGenerique),
                          PositionSujet::getPosition(mot)};
   }
   AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::elementIciInconnu);
@@ -40,10 +39,9 @@ std::optional<PositionSujet> positionDernierElement(const std::string& sujet, co
 // Group 9 of the defined pattern: the keyword is matched ignoring case but understood in lower case only.
 std::optional<PositionSujet> positionMotCle(const std::string& mot, const ElementGenerique& element,
                                             const Phrase& phrase, ContexteAnalyse& ctx) {
-  const std::string sujet = Utils::intituleMinuscule(element);
-  if (mot == "ici") return positionIci(sujet, element, phrase, ctx);
+  if (mot == "ici") return positionIci(element, phrase, ctx);
   if (mot == "dessus" || mot == "dedans" || mot == "dessous") {
-    return positionDernierElement(sujet, mot, element, phrase, ctx);
+    return positionDernierElement(mot, element, phrase, ctx);
   }
   AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::motClePosition, {mot});
   return std::nullopt;
@@ -62,8 +60,7 @@ std::unique_ptr<ElementGenerique> lireDefini(const ResultatRegex& r, const Phras
   declaration.classeIntitule = ClasseUtils::getIntituleNormalise(r.texte(5));
   if (r.present(6)) declaration.attributs.push_back(r.texte(6));
   if (!r.present(9)) {
-    declaration.position = PositionSujet{Utils::intituleMinuscule(declaration.nom, declaration.epithete),
-                                         utf8::minuscules(r.texte(8)), r.texte(7)};
+    declaration.position = PositionSujet{utf8::minuscules(r.texte(8)), r.texte(7)};
   }
   auto element = Utils::creerElement(std::move(declaration));
   if (r.present(9)) element->positionString = positionMotCle(r.texte(9), *element, phrase, ctx);
@@ -98,8 +95,7 @@ std::unique_ptr<ElementGenerique> lireIndefini(const ResultatRegex& r) {
   std::string position = r.texte(9);
   std::string complement = r.texte(10);
   rendreLettreL(position, complement);
-  declaration.position = PositionSujet{Utils::intituleMinuscule(declaration.nom, declaration.epithete),
-                                       utf8::minuscules(complement), position};
+  declaration.position = PositionSujet{utf8::minuscules(complement), position};
   return Utils::creerElement(std::move(declaration));
 }
 
@@ -156,9 +152,9 @@ ResultatAnalysePhrase AnalyseurPosition::testerPronomPersonnelPosition(const Phr
   if (r->present(3)) {
     // The position words without their article: "au nord", "dans"; none for "de la", "du" alone.
     const std::string position = r->present(1) ? r->texte(1) : r->texte(2);
-    element->positionString = PositionSujet{sujet, utf8::minuscules(r->texte(3)), position};
+    element->positionString = PositionSujet{utf8::minuscules(r->texte(3)), position};
     if (!ctx.analyseBibliotheque) ctx.positionsDeclarees.emplace_back(phrase.ligne, element);
-  } else if (auto ici = positionIci(sujet, *element, phrase, ctx)) {
+  } else if (auto ici = positionIci(*element, phrase, ctx)) {
     // "ici", "dessus", "dedans" and "dessous" all mean the last place: the element itself is the last
     // element declared.
     element->positionString = std::move(ici);

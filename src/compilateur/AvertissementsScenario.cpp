@@ -17,10 +17,10 @@ namespace {
 void ajouterNomsPossibles(const ElementGenerique& element, std::vector<std::string>& noms) {
   noms.push_back(ElementGeneriqueUtils::intituleMinuscule(element));
   noms.push_back(utf8::minuscules(element.nom));
-  if (element.nomS)
-    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomS, element.epitheteS));
-  if (element.nomP)
-    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*element.nomP, element.epitheteP));
+  if (const std::optional<std::string> nomS = element.nomS())
+    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*nomS, element.epitheteS()));
+  if (const std::optional<std::string> nomP = element.nomP())
+    noms.push_back(ElementGeneriqueUtils::intituleMinuscule(*nomP, element.epitheteP()));
 }
 
 // Every name of the world, sorted once: checking each position against every element would make the
@@ -75,7 +75,8 @@ void AvertissementsScenario::verifierPositions(ContexteAnalyse& ctx, const Monde
     if (!mots.empty() && !mots.ends_with("’") && !mots.ends_with("'")) mots += " ";
     AnalyseurUtils::signaler(ctx, ligne, CodeMessage::positionInconnue, {mots + complement, element->nom});
   }
-  ctx.positionsDeclarees.clear();
+  // Let go rather than cleared: the list is as long as the world and nothing reads it again.
+  std::vector<std::pair<int, ElementGenerique*>>().swap(ctx.positionsDeclarees);
 }
 
 void AvertissementsScenario::verifierGenreElide(const ElementGenerique& nouveau, const Phrase& phrase,

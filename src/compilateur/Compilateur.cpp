@@ -269,11 +269,13 @@ void classerElements(ContexteAnalyse& ctx, ResultatCompilation& resultat) {
       console::erreur("ParseCode >>> classe racine pas prise en charge: " + el->classe->nom + " " + el->nom);
     }
   }
+  monde.elements.reserve(monde.elements.size() + ctx.elementsGeneriques.size());
   for (auto& element : ctx.elementsGeneriques) {
     monde.elements.push_back(std::move(element));
   }
-  ctx.elementsGeneriques.clear();
-  ctx.elementsParIdentite.clear();
+  // Swapped with empty ones rather than cleared, which would keep their arrays until the end.
+  std::vector<std::unique_ptr<ElementGenerique>>().swap(ctx.elementsGeneriques);
+  decltype(ctx.elementsParIdentite)().swap(ctx.elementsParIdentite);
 }
 
 std::unique_ptr<ElementGenerique> elementGenerique(std::string determinant, std::string nom,
@@ -431,6 +433,16 @@ const Classe& Compilateur::ajouterClasseDuTypeUtilisateur(std::string_view intit
 
 ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, bool verbeux,
                                                   const LecteurRessource& lecteur) {
+  // The copy is the text joined to the help rule, which the compilation needs anyway.
+  const std::string aide = regleAide();
+  std::string code;
+  code.reserve(scenario.size() + 1 + aide.size());
+  code.append(scenario);
+  return analyserScenario(std::move(code), verbeux, lecteur);
+}
+
+ResultatCompilation Compilateur::analyserScenario(std::string&& scenario, bool verbeux,
+                                                  const LecteurRessource& lecteur) {
   ContexteAnalyse ctx(verbeux);
   ajouterElementsGeneriques(ctx);
   if (!desactiveCommandesDeBase(scenario)) {
@@ -440,10 +452,8 @@ ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, boo
   {
     // The leading period of the help rule closes a last sentence that the author left open. The
     // joined text is let go once cut into sentences, before the sentences are read.
-    const std::string aide = regleAide();
-    std::string code;
-    code.reserve(scenario.size() + 1 + aide.size());
-    code.append(scenario).append("\n").append(aide);
+    std::string code = std::move(scenario);
+    code.append("\n").append(regleAide());
     phrases = decouperCode(code, ctx);
   }
   // Each sentence's text is let go once read: the world grows as the sentences shrink.
@@ -451,7 +461,13 @@ ResultatCompilation Compilateur::analyserScenario(std::string_view scenario, boo
     AnalyseurPhrase::analyserPhrase(phrase, ctx);
     std::vector<std::string>().swap(phrase.phrase);
   }
-  phrases = {};
+  // Assigning {} would only clear the sentences and keep their array, as large as the world's
+  // declarations, until the end of the compilation.
+  std::vector<Phrase>().swap(phrases);
+  // The rules and actions are all declared: their arrays lose the room kept for more (up to half of
+  // them) before their bodies are read into the space it leaves.
+  ctx.regles.shrink_to_fit();
+  ctx.actions.shrink_to_fit();
 
   ResultatCompilation resultat;
   for (const auto& [nom, type] : ctx.typesUtilisateur) {

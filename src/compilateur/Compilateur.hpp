@@ -26,6 +26,15 @@ struct Compilateur {
   // shared context, then runs the post-passes. The author's mistakes end up in `erreurs`.
   static ResultatCompilation analyserScenario(std::string_view scenario, bool verbeux,
                                               const LecteurRessource& lecteur);
+  // The same, for a caller that no longer needs the text: it is let go as soon as it is cut into
+  // sentences, before the world and the bodies are built, instead of living through the compilation.
+  static ResultatCompilation analyserScenario(std::string&& scenario, bool verbeux,
+                                              const LecteurRessource& lecteur);
+  // A literal would otherwise fit both of the above equally.
+  static ResultatCompilation analyserScenario(const char* scenario, bool verbeux,
+                                              const LecteurRessource& lecteur) {
+    return analyserScenario(std::string_view(scenario), verbeux, lecteur);
+  }
 
   // Cuts the text into sentences and dispatches them, adding to the context.
   static void analyserCode(std::string_view code, ContexteAnalyse& ctx);

@@ -65,9 +65,7 @@ std::unique_ptr<ElementGenerique> ElementGeneriqueUtils::creerElement(Declaratio
       std::move(declaration.determinant), std::move(declaration.nom), std::move(declaration.epithete),
       std::move(declaration.classeIntitule), nullptr, std::move(declaration.position), genre, nombre,
       quantite, std::move(declaration.attributs));
-  if (note.autreNombre) {
-    (nombre == Nombre::s ? element->nomP : element->nomS) = note.autreNombre;
-  }
+  if (note.autreNombre) element->nomAutreNombre = note.autreNombre;
   return element;
 }
 

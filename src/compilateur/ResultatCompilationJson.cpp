@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compilateur/AnalyseurCondition.hpp"
+#include "compilateur/ElementGeneriqueUtils.hpp"
 #include "compilateur/MessagesCompilateur.hpp"
 
 namespace grivon {
@@ -53,10 +54,12 @@ Json elementsPhrase(const ElementsPhrase& phrase) {
       {"proprieteSujet", phrase.proprieteSujet ? Json(phrase.proprieteSujet->enTexte()) : Json(nullptr)}};
 }
 
-Json position(const std::optional<PositionSujet>& position) {
+Json position(const ElementGenerique& element) {
+  const std::optional<PositionSujet>& position = element.positionString;
   if (!position) return nullptr;
-  return Json{
-      {"sujet", position->sujet}, {"position", position->position}, {"complement", position->complement}};
+  return Json{{"sujet", ElementGeneriqueUtils::intituleMinuscule(element)},
+              {"position", position->position},
+              {"complement", position->complement}};
 }
 
 Json proprietes(const std::vector<ProprieteElement>& liste) {
@@ -95,11 +98,11 @@ Json element(const ElementGenerique& el) {
               {"genre", versTexte(el.genre)},
               {"nombre", versTexte(el.nombre)},
               {"quantite", el.quantite},
-              {"nomS", optionnel(el.nomS)},
-              {"epitheteS", optionnel(el.epitheteS)},
-              {"nomP", optionnel(el.nomP)},
-              {"epitheteP", optionnel(el.epitheteP)},
-              {"position", position(el.positionString)},
+              {"nomS", optionnel(el.nomS())},
+              {"epitheteS", optionnel(el.epitheteS())},
+              {"nomP", optionnel(el.nomP())},
+              {"epitheteP", optionnel(el.epitheteP())},
+              {"position", position(el)},
               {"attributs", el.attributs},
               {"description", optionnel(el.description)},
               {"proprietes", proprietes(el.proprietes)},

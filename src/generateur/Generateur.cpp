@@ -204,8 +204,8 @@ void attribuerFormes(const ElementGenerique& source, Objet& objet) {
   const GroupeNominal declare = groupeNominalDe(source);
   if (source.nombre == Nombre::p) {
     objet.intituleP = declare;
-    if (source.nomS) {
-      objet.intituleS = GroupeNominal{std::nullopt, *source.nomS, epitheteNonVide(source.epitheteS)};
+    if (const std::optional<std::string> nomS = source.nomS()) {
+      objet.intituleS = GroupeNominal{std::nullopt, *nomS, epitheteNonVide(source.epitheteS())};
     } else {
       objet.intituleS = GroupeNominal{std::nullopt, MotUtils::getSingulier(source.nom),
                                       transformer(source.epithete, MotUtils::getSingulier)};
@@ -213,8 +213,8 @@ void attribuerFormes(const ElementGenerique& source, Objet& objet) {
   } else {
     // Singular and uncountable ("du pain") alike: "prendre le pain" names the declared form.
     objet.intituleS = declare;
-    if (source.nomP) {
-      objet.intituleP = GroupeNominal{std::nullopt, *source.nomP, epitheteNonVide(source.epitheteP)};
+    if (const std::optional<std::string> nomP = source.nomP()) {
+      objet.intituleP = GroupeNominal{std::nullopt, *nomP, epitheteNonVide(source.epitheteP())};
     } else {
       objet.intituleP = GroupeNominal{std::nullopt, MotUtils::getPluriel(source.nom),
                                       transformer(source.epithete, MotUtils::getPluriel)};

@@ -29,14 +29,34 @@ ElementGenerique::ElementGenerique(std::optional<std::string> sonDeterminant, st
       genre(sonGenre),
       nombre(sonNombre),
       quantite(saQuantite),
-      attributs(std::move(sesAttributs)) {
-  if (nombre == Nombre::p) {
-    nomP = this->nom;
-    epitheteP = this->epithete;
-  } else if (nombre == Nombre::s) {
-    nomS = this->nom;
-    epitheteS = this->epithete;
+      attributs(std::move(sesAttributs)) {}
+
+namespace {
+const std::optional<std::string> aucuneEpithete;
+}  // namespace
+
+std::optional<std::string> ElementGenerique::nomS() const {
+  return nombre == Nombre::s ? std::optional<std::string>(nom) : nomAutreNombre;
+}
+
+const std::optional<std::string>& ElementGenerique::epitheteS() const {
+  return nombre == Nombre::s ? epithete : aucuneEpithete;
+}
+
+std::optional<std::string> ElementGenerique::nomP() const {
+  switch (nombre) {
+    case Nombre::p:
+      return nom;
+    case Nombre::s:
+      return nomAutreNombre;
+    case Nombre::i:
+      return std::nullopt;
   }
+  return std::nullopt;
+}
+
+const std::optional<std::string>& ElementGenerique::epitheteP() const {
+  return nombre == Nombre::p ? epithete : aucuneEpithete;
 }
 
 }  // namespace grivon

@@ -13,9 +13,9 @@
 
 namespace grivon {
 
-// A declared position: "la pomme" "sur" "la table".
+// A declared position: "la pomme" "sur" "la table". Its subject is the element that holds it (noun and
+// adjective in lower case, ElementGeneriqueUtils::intituleMinuscule), not kept a second time in each one.
 struct PositionSujet {
-  std::string sujet;       // noun and adjective of the positioned element, lower case
   std::string complement;  // lower-case name of the place or element it refers to
   std::string position;    // the position words as written: "dans", "au nord du", "à l’extérieur de"…
 
@@ -52,18 +52,25 @@ struct ElementGenerique {
   std::vector<ProprieteElement> proprietes;
   std::vector<Capacite> capacites;
   std::vector<Reaction> reactions;
-  std::optional<std::string> nomS, epitheteS;
-  std::optional<std::string> nomP, epitheteP;
+  // The noun in the other number, from a note of the declaration: the plural of a singular element,
+  // the singular of a plural or uncountable one.
+  std::optional<std::string> nomAutreNombre;
   std::vector<GroupeNominal> synonymes;
 
-  // The plural forms take the noun and adjective of a plural element, the singular ones those of a
-  // singular element; the others stay empty until a declaration gives them.
   ElementGenerique(std::optional<std::string> determinant, std::string nom,
                    std::optional<std::string> epithete, std::string classeIntitule, const Classe* classe,
                    std::optional<PositionSujet> positionString, Genre genre, Nombre nombre, int quantite,
                    std::vector<std::string> attributs);
 
   static const std::string& elIntitule(const ElementGenerique& element) { return element.nom; }
+
+  // The singular and plural forms. Those of the element's own number are its noun and adjective; the
+  // other number has only the noun of a note (an uncountable element has no plural). Worked out rather
+  // than stored: a world holds tens of thousands of elements, and most would keep a copy of their name.
+  std::optional<std::string> nomS() const;
+  const std::optional<std::string>& epitheteS() const;
+  std::optional<std::string> nomP() const;
+  const std::optional<std::string>& epitheteP() const;
 };
 
 // A type declared by the author ("Un vêtement est un objet portable.").

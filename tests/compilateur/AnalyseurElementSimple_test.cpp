@@ -32,6 +32,11 @@ TEST(AnalyseurElementSimple, ElementAvecClasseOuAttributs) {
        "les |chevaux|~|animal|m p -1|cheval/chevaux|~|"},
       {{"Du pain est un aliment."}, "pain", "", "du |pain|~|aliment|m i -1|~/~|~|"},
       {{"De la farine (f) est un ingrédient."}, "farine", "", "de la |farine|~|ingredient|f i -1|~/~|~|"},
+      // An uncountable element has no plural of its own: the noun of its note is its singular.
+      {{"De la farine (f, farines) est un ingrédient."},
+       "farine",
+       "",
+       "de la |farine|~|ingredient|f i -1|farines/~|~|"},
       // Only one attribute may stand between the class and a place: this is a list of attributes.
       {{"La porte est une porte fermée et verrouillée au nord du salon."},
        "porte",

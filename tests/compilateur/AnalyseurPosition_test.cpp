@@ -132,8 +132,8 @@ TEST(AnalyseurPosition, IciDessusDedansDessous) {
             ? scenario.element(intitule)
             : scenario.element(intitule.substr(0, espace), intitule.substr(espace + 1));
     ASSERT_TRUE(element.positionString);
-    EXPECT_EQ(element.positionString->sujet + "/" + element.positionString->position + "/" +
-                  element.positionString->complement,
+    EXPECT_EQ(ElementGeneriqueUtils::intituleMinuscule(element) + "/" + element.positionString->position +
+                  "/" + element.positionString->complement,
               position);
   }
   EXPECT_EQ(scenario.element("ruban").attributs, std::vector<std::string>{"sur"});

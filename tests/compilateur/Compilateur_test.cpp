@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
+#include "compilateur/ResultatCompilationJson.hpp"
 #include "langue/ExprReg.hpp"
 
 namespace grivon {
@@ -300,6 +302,32 @@ TEST(Compilation, ClassesDesTypesUtilisateur) {
   EXPECT_EQ(ctx.erreurs.size(), 1u);
   // An undeclared type hangs under objet.
   EXPECT_EQ(Compilateur::ajouterClasseDuTypeUtilisateur("souris", ctx, monde).parent->nom, "objet");
+}
+
+// A text handed over to the compiler, which lets it go once cut, compiles as the same text lent to it:
+// same world (forms of both numbers, positions), same bodies, same messages at the same lines.
+TEST(Compilateur, UnTexteCedeSeCompileCommeUnTextePrete) {
+  const std::string scenario =
+      "Désactiver les commandes de base.\n"
+      "La cuisine est un lieu.\n"
+      "Le cheval (chevaux) est un animal dans la cuisine.\n"
+      "Les pommes (pomme) sont des fruits ici.\n"
+      "Le panier est un contenant dans la cuisine. La prune est dedans.\n"
+      "La clé est sous le buffet.\n"
+      "avant prendre la prune:\n  si la prune est dans le panier, dire \"Non.\";\n  tournoyer.\n"
+      "Une phrase que rien ne comprend.";
+  const auto enJson = [](const ResultatCompilation& resultat) {
+    std::ostringstream sortie;
+    ecrireResultatCompilationJson(sortie, resultat);
+    return sortie.str();
+  };
+  const ResultatCompilation prete =
+      Compilateur::analyserScenario(std::string_view(scenario), false, sansRessources);
+  const ResultatCompilation cede =
+      Compilateur::analyserScenario(std::string(scenario), false, sansRessources);
+  ASSERT_FALSE(prete.erreurs.empty());
+  ASSERT_FALSE(prete.avertissements.empty());
+  EXPECT_EQ(enJson(cede), enJson(prete));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "commun/Utf8.hpp"
 #include "compilateur/Compilateur.hpp"
 #include "compilateur/ContexteAnalyse.hpp"
+#include "compilateur/ElementGeneriqueUtils.hpp"
 #include "modele/ElementGenerique.hpp"
 
 // Shared by the tests of the declaration testers: small scenarios compiled without the base library,
@@ -89,10 +90,10 @@ inline std::string decrire(const ElementGenerique& el) {
   std::string texte = texteOuTiret(el.determinant) + "|" + el.nom + "|" + texteOuTiret(el.epithete) + "|" +
                       el.classeIntitule + "|" + std::string(versTexte(el.genre)) + " " +
                       std::string(versTexte(el.nombre)) + " " + std::to_string(el.quantite) + "|" +
-                      texteOuTiret(el.nomS) + "/" + texteOuTiret(el.nomP) + "|";
+                      texteOuTiret(el.nomS()) + "/" + texteOuTiret(el.nomP()) + "|";
   if (el.positionString) {
-    texte +=
-        el.positionString->sujet + "/" + el.positionString->position + "/" + el.positionString->complement;
+    texte += ElementGeneriqueUtils::intituleMinuscule(el) + "/" + el.positionString->position + "/" +
+             el.positionString->complement;
   } else {
     texte += "~";
   }
