@@ -30,12 +30,13 @@ std::vector<std::string_view> BalisesDesTextes::interieurs(std::string_view text
 
 std::vector<std::string> BalisesDesTextes::balisesDuMoteur() {
   // The explanations speak of ceci and cela; the empty container may be ici or the inventory too.
-  static constexpr std::string_view mots[] = {"intitulé", "Intitulé", "le",     "Il",        "s",
-                                              "es",       "Pronom",   "v être ipr", "v être ipr pas"};
+  static constexpr std::string_view mots[] = {"intitulé",   "Intitulé",      "le", "Il", "s", "es", "Pronom",
+                                              "v être ipr", "v être ipr pas"};
   static constexpr std::string_view cibles[] = {"ceci", "cela", "ici", "inventaire"};
   std::vector<std::string> balises;
   for (const std::string_view mot : mots) {
-    for (const std::string_view cible : cibles) balises.push_back(std::string(mot) + " " + std::string(cible));
+    for (const std::string_view cible : cibles)
+      balises.push_back(std::string(mot) + " " + std::string(cible));
   }
   return balises;
 }

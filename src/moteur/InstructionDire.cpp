@@ -120,7 +120,8 @@ std::string InstructionDire::terminerTexte(std::string texte) {
 
 bool InstructionDire::dejaEvaluee(const std::vector<std::pair<std::string, std::string>>& valeurs,
                                   std::string_view balise) {
-  return std::any_of(valeurs.begin(), valeurs.end(), [&](const auto& paire) { return paire.first == balise; });
+  return std::any_of(valeurs.begin(), valeurs.end(),
+                     [&](const auto& paire) { return paire.first == balise; });
 }
 
 std::string InstructionDire::remplacerOccurrences(

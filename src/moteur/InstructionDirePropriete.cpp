@@ -105,12 +105,14 @@ std::string InstructionDire::suiteTraiterPropriete(std::string texte, FormeRefer
     }
   }
   for (const auto& [balise, reference] : trouvees) {
-    if (!dejaEvaluee(valeurs, balise)) valeurs.emplace_back(balise, valeurProprieteDuJeu(*reference, contexte));
+    if (!dejaEvaluee(valeurs, balise))
+      valeurs.emplace_back(balise, valeurProprieteDuJeu(*reference, contexte));
   }
   return remplacerOccurrences(texte, valeurs);
 }
 
-std::string InstructionDire::valeurProprieteDuJeu(const BaliseReference& balise, const ContexteTour& contexte) {
+std::string InstructionDire::valeurProprieteDuJeu(const BaliseReference& balise,
+                                                  const ContexteTour& contexte) {
   static constexpr std::string_view inconnue = "!?!";
   if (!balise.reference) return std::string(inconnue);
   // A copy: finding the target fills in the element, the property and the class of the reference.

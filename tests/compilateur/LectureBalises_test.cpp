@@ -20,9 +20,11 @@ std::string sens(const std::vector<SensBalise>& lus) {
   std::string texte;
   for (const SensBalise& lu : lus) {
     if (!texte.empty()) texte += " ";
-    if (const auto* p = std::get_if<BaliseProprieteNommee>(&lu)) texte += "p(" + p->nom + "," + p->cible + ")";
+    if (const auto* p = std::get_if<BaliseProprieteNommee>(&lu))
+      texte += "p(" + p->nom + "," + p->cible + ")";
     if (const auto* c = std::get_if<BaliseCompteur>(&lu)) texte += "c(" + c->nom + ")";
-    if (const auto* e = std::get_if<BaliseMotElement>(&lu)) texte += "mot(" + e->motCle + "," + e->cible + ")";
+    if (const auto* e = std::get_if<BaliseMotElement>(&lu))
+      texte += "mot(" + e->motCle + "," + e->cible + ")";
     if (const auto* v = std::get_if<BaliseVerbe>(&lu)) {
       texte += "v(" + std::string(v->pronominal ? "se " : "") + v->verbe + "," + v->temps + "," +
                v->negation.value_or("-") + "," + v->cible + ")";
