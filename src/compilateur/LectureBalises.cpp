@@ -9,6 +9,15 @@ namespace grivon {
 
 namespace {
 
+// Whether the inside starts with one of these ASCII letters, in either case: the patterns that begin with
+// a fixed letter are not tried on a tag that cannot fit them.
+bool commencePar(std::string_view interieur, std::string_view lettres) {
+  if (interieur.empty()) return false;
+  const char c = interieur.front();
+  const char minuscule = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return lettres.find(minuscule) != std::string_view::npos;
+}
+
 std::optional<std::string> groupe(const ResultatRegex& trouve, std::size_t i) {
   return trouve.present(i) ? trouve.groupes[i] : std::nullopt;
 }
@@ -47,8 +56,12 @@ void lireReferences(std::string_view interieur, const std::string& balise, std::
       {&catalogue.xBaliseProprieteLongue, FormeReference::longue},
       {&catalogue.xBaliseProprieteCourte, FormeReference::courte},
   };
+  // "[nombre de …]" and "[le nombre de …]" only.
+  const bool nombre = commencePar(interieur, "ln");
   for (const auto& [motif, forme] : formes) {
-    if (!motif->teste(balise)) continue;
+    const bool tenter =
+        nombre || (forme != FormeReference::nombreDePropriete && forme != FormeReference::nombreDeClasse);
+    if (!tenter || !motif->teste(balise)) continue;
     sens.emplace_back(BaliseReference{forme, referenceDe(interieur, forme == FormeReference::courte)});
   }
 }
@@ -61,23 +74,28 @@ std::vector<SensBalise> LectureBalises::lire(std::string_view interieur) {
   // the whole tag.
   const std::string balise = "[" + std::string(interieur) + "]";
   std::vector<SensBalise> sens;
-  if (const auto r = catalogue.xBaliseProprieteNommee.executer(balise)) {
+  const bool p = commencePar(interieur, "p"), c = commencePar(interieur, "c"),
+             v = commencePar(interieur, "v");
+  if (const auto r = p ? catalogue.xBaliseProprieteNommee.executer(balise) : std::nullopt) {
     sens.emplace_back(BaliseProprieteNommee{r->texte(1), r->texte(2)});
   }
-  if (const auto r = catalogue.xBaliseQuantiteCommande.executer(balise)) {
+  if (const auto r = c ? catalogue.xBaliseQuantiteCommande.executer(balise) : std::nullopt) {
     sens.emplace_back(BaliseCompteur{r->texte(1)});
   }
   if (const auto r = catalogue.xBaliseElement.executer(balise)) {
     sens.emplace_back(BaliseMotElement{r->texte(1), r->texte(2)});
   }
-  if (const auto r = catalogue.xBaliseVerbe.executer(balise)) sens.emplace_back(verbeDe(*r));
-  if (const auto r = catalogue.xBaliseListerObjets.executer(balise)) {
+  if (const auto r = v ? catalogue.xBaliseVerbe.executer(balise) : std::nullopt)
+    sens.emplace_back(verbeDe(*r));
+  const bool contenu = commencePar(interieur, "dl");
+  if (const auto r = contenu ? catalogue.xBaliseListerObjets.executer(balise) : std::nullopt) {
     sens.emplace_back(BaliseContenu{utf8::minuscules(r->texte(1)) == "lister", r->texte(2), r->texte(3),
                                     r->texte(4) != "sauf cachés"});
   }
   lireReferences(interieur, balise, sens);
   // The blocks read the inside alone.
-  if (const auto r = catalogue.xBaliseFois.executer(interieur)) {
+  const bool fois = commencePar(interieur, "123456789");
+  if (const auto r = fois ? catalogue.xBaliseFois.executer(interieur) : std::nullopt) {
     sens.emplace_back(BaliseFois{std::stoi(r->texte(1))});
   }
   return sens;
