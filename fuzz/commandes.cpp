@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "JouerLignes.hpp"
 #include "compilateur/Compilateur.hpp"
 #include "generateur/Generateur.hpp"
 #include "lecteur/Lecteur.hpp"
@@ -36,17 +37,6 @@ const grivon::ResultatCompilation& partieCompilee() {
   return resultat;
 }
 
-void jouer(grivon::Lecteur& lecteur, std::string_view ligne) {
-  lecteur.setCommande(std::string(ligne));
-  lecteur.onKeyDownEnter();
-  // Pauses are continued and deferred actions (replays included) run, as a view would do them.
-  for (int tour = 0; tour < 1000 && (lecteur.sortieEnAttente() || !lecteur.actionsDifferees().empty());
-       ++tour) {
-    if (lecteur.sortieEnAttente()) lecteur.onKeyDown();
-    lecteur.executerActionsDifferees();
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -56,12 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   jeu->hasard.semer(7);
   grivon::Lecteur lecteur;
   lecteur.changerJeu(jeu.get());
-  std::size_t debut = 0;
-  for (std::size_t n = 0; n < nombreMaxCommandes && debut <= texte.size(); ++n) {
-    const std::size_t fin = std::min(texte.find('\n', debut), texte.size());
-    jouer(lecteur, texte.substr(debut, fin - debut));
-    debut = fin + 1;
-  }
+  for (const std::string_view ligne : fuzz::lignes(texte, nombreMaxCommandes))
+    fuzz::jouer(lecteur, ligne, 1000);
   // A solution made of the same lines is replayed too.
   lecteur.setAutoCommandes(texte.substr(0, std::min<std::size_t>(texte.size(), 512)));
   lecteur.lancerAutoTriche();

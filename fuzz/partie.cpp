@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "JouerLignes.hpp"
 #include "compilateur/Compilateur.hpp"
 #include "generateur/Generateur.hpp"
 #include "lecteur/Lecteur.hpp"
@@ -19,36 +20,16 @@ namespace {
 
 constexpr std::size_t nombreMaxCommandes = 12;
 
-std::vector<std::string> lignes(std::string_view texte) {
-  std::vector<std::string> liste;
-  std::size_t debut = 0;
-  while (debut < texte.size() && liste.size() < nombreMaxCommandes) {
-    const std::size_t fin = std::min(texte.find('\n', debut), texte.size());
-    liste.emplace_back(texte.substr(debut, fin - debut));
-    debut = fin + 1;
-  }
-  return liste;
-}
-
-std::vector<std::string> commandesParDefaut(const grivon::Jeu& jeu) {
-  std::vector<std::string> commandes;
+std::vector<std::string_view> commandesParDefaut(const grivon::Jeu& jeu) {
+  std::vector<std::string_view> commandes;
   for (const grivon::Action& action : jeu.actions) {
     if (commandes.size() >= nombreMaxCommandes - 3) break;
     if (std::find(commandes.begin(), commandes.end(), action.infinitif) == commandes.end())
       commandes.push_back(action.infinitif);
   }
-  for (const char* commande : {"regarder", "inventaire", "aller au nord"}) commandes.emplace_back(commande);
+  for (const std::string_view commande : {"regarder", "inventaire", "aller au nord"})
+    commandes.push_back(commande);
   return commandes;
-}
-
-void jouer(grivon::Lecteur& lecteur, const std::string& ligne) {
-  lecteur.setCommande(ligne);
-  lecteur.onKeyDownEnter();
-  for (int tour = 0; tour < 100 && (lecteur.sortieEnAttente() || !lecteur.actionsDifferees().empty());
-       ++tour) {
-    if (lecteur.sortieEnAttente()) lecteur.onKeyDown();
-    lecteur.executerActionsDifferees();
-  }
 }
 
 }  // namespace
@@ -68,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   jeu->hasard.semer(7);
   grivon::Lecteur lecteur;
   lecteur.changerJeu(jeu.get());
-  const std::vector<std::string> commandes =
-      separation == std::string_view::npos ? commandesParDefaut(*jeu) : lignes(texte.substr(separation + 4));
-  for (const std::string& commande : commandes) jouer(lecteur, commande);
+  const std::vector<std::string_view> commandes =
+      separation == std::string_view::npos ? commandesParDefaut(*jeu)
+                                           : fuzz::lignes(texte.substr(separation + 4), nombreMaxCommandes);
+  for (const std::string_view commande : commandes) fuzz::jouer(lecteur, commande, 100);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
+#include "compilateur/LectureValeur.hpp"
 #include "compilateur/PhraseUtils.hpp"
 #include "langue/ExprReg.hpp"
 
@@ -364,11 +365,21 @@ std::optional<Condition> simplifierFeuille(Condition& condition,
   return dernierDebutCondition;
 }
 
-// Every subject that reads as a value of the game gets that reading now, so that the engine never reads it.
+// Every subject that reads as a value of the game gets that reading now, every subject its kind, and every
+// compared complement its value, so that the engine never reads them.
 void lireProprietesDesSujets(ConditionMulti& conditionMulti) {
   if (conditionMulti.condition && conditionMulti.condition->sujet) {
     conditionMulti.condition->proprieteSujet =
         PhraseUtils::trouverPropriete(conditionMulti.condition->sujet->enTexte());
+    conditionMulti.condition->sorteSujet =
+        AnalyseurCondition::sorteSujet(conditionMulti.condition->sujet->nom);
+  }
+  if (conditionMulti.condition && conditionMulti.condition->complement) {
+    const std::string verbe = utf8::minuscules(conditionMulti.condition->verbe);
+    if (verbe == "vaut" || verbe == "valent" || verbe == "dépasse" || verbe == "dépassent" ||
+        verbe == "atteint" || verbe == "atteignent") {
+      conditionMulti.condition->valeurComplement = LectureValeur::lire(*conditionMulti.condition->complement);
+    }
   }
   for (ConditionMulti& sous : conditionMulti.sousConditions) lireProprietesDesSujets(sous);
 }
@@ -383,6 +394,25 @@ std::optional<ConditionMulti> AnalyseurCondition::getConditionMulti(std::string_
   if (conditionMulti.nbErreurs == 0) simplifierConditionMulti(conditionMulti);
   lireProprietesDesSujets(conditionMulti);
   return conditionMulti;
+}
+
+SujetCondition AnalyseurCondition::sorteSujet(std::string_view nomSujet) {
+  using enum SujetCondition;
+  const std::string nom = utf8::minuscules(nomSujet);
+  if (nom == "ici") return ici;
+  if (nom == "ceci") return ceci;
+  if (nom == "cela") return cela;
+  if (nom == "quantitéceci") return quantiteTapeeCeci;
+  if (nom == "quantitécela") return quantiteTapeeCela;
+  if (nom == "quantité de ceci") return quantiteDeCeci;
+  if (nom == "quantité de cela") return quantiteDeCela;
+  const ExprReg& motifs = ExprReg::catalogue();
+  if (motifs.xSujetPrepositionCeci.teste(nom)) return prepositionCeci;
+  if (motifs.xSujetPrepositionCela.teste(nom)) return prepositionCela;
+  if (nom == "règle") return regle;
+  if (motifs.xSujetInfinitifAction.teste(nom)) return infinitifAction;
+  if (motifs.xSujetVers.teste(nom)) return vers;
+  return parNom;
 }
 
 bool AnalyseurCondition::parenthesesValides(std::string_view texte) {

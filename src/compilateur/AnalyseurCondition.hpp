@@ -27,6 +27,10 @@ class AnalyseurCondition {
   // parentheses are unbalanced or nested too deep.
   static std::optional<ConditionMulti> getConditionMulti(std::string_view conditionString);
 
+  // What a condition's subject names, from its noun ("ici", "quantité de ceci", "la sortie vers …"):
+  // the engine finds the subject by that kind, by its name only when it is none of the turn's words.
+  static SujetCondition sorteSujet(std::string_view nomSujet);
+
   // True when every ")" closes an earlier "(" and every "(" is closed.
   static bool parenthesesValides(std::string_view texte);
 

@@ -10,6 +10,8 @@
 #include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurCondition.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
+#include "compilateur/LectureExecution.hpp"
+#include "compilateur/LectureValeur.hpp"
 #include "compilateur/PhraseUtils.hpp"
 #include "compilateur/VerbesInstructions.hpp"
 #include "langue/ExprReg.hpp"
@@ -275,6 +277,15 @@ class Decoupage {
       }
       elements->verbeInstruction = *verbe;
       restaurerComplement(*elements);
+      if (*verbe == VerbeInstruction::executer) {
+        auto execution = LectureExecution::lire(elements->complement1.value_or(""));
+        if (!execution) {
+          erreur(CodeMessage::executionIncomprise, morceau);
+          return false;
+        }
+        elements->execution = std::move(*execution);
+      }
+      if (*verbe == VerbeInstruction::changer) LectureValeur::lireValeurChangee(*elements);
       placerInstruction(std::move(*elements));
       return false;
     }

@@ -77,6 +77,8 @@ ElementGenerique* AnalyseurElementSimple::testerElementSansPosition(const Phrase
   if (!Utils::trouverDernierElement(ctx, nouveau->nom, nouveau->epithete)) {
     AvertissementsScenario::verifierGenreElide(*nouveau, phrase, ctx);
   }
+  // A later sentence that completes the element leaves it the line of its first declaration.
+  if (!ctx.analyseBibliotheque) nouveau->ligne = phrase.ligne;
   return fusionner(ctx, std::move(nouveau));
 }
 

@@ -137,6 +137,8 @@ ElementGenerique* AnalyseurPosition::testerElementAvecPosition(const Phrase& phr
   if (!Utils::trouverDernierElement(ctx, nouveau->nom, nouveau->epithete)) {
     AvertissementsScenario::verifierGenreElide(*nouveau, phrase, ctx);
   }
+  // A later sentence that completes the element leaves it the line of its first declaration.
+  if (!ctx.analyseBibliotheque) nouveau->ligne = phrase.ligne;
   ElementGenerique* element = fusionner(ctx, std::move(nouveau));
   if (!ctx.analyseBibliotheque) ctx.positionsDeclarees.emplace_back(phrase.ligne, element);
   return element;

@@ -86,6 +86,11 @@ constexpr std::array tableMessages = {
     DefinitionMessage{conditionDeTexteIncomprise, A, "condition-de-texte-incomprise",
                       "la condition « {1} » n’est pas comprise : le texte qu’elle introduit ne sera jamais "
                       "affiché."},
+    DefinitionMessage{
+        executionIncomprise, E, "execution-incomprise",
+        "{1}l’instruction « {2} » n’est pas comprise : « exécuter » est suivi de « l’action … », "
+        "de « la commande \"…\" » ou de « réaction de ceci », « réaction de cela », « réaction de "
+        "ceci à cela » ou « réaction de cela à ceci »."},
 };
 
 // Each entry sits at the index of its code, so that a look-up is an index and a missing or misplaced

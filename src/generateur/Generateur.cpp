@@ -134,6 +134,7 @@ std::unique_ptr<Lieu> creerLieu(const ElementGenerique& source, Jeu& jeu, const 
                                      majusculeInitiale(texte), classeLieu);
   lieu->genre = source.genre;
   lieu->nombre = source.nombre;
+  lieu->ligne = source.ligne;
   lieu->synonymes = synonymesDe(source);
   if (source.description) lieu->setDescription(*source.description);
   Generateur::attribuerEtatsParDefaut(classeLieu, *lieu, jeu.etats);
@@ -256,6 +257,7 @@ void placerObjet(const ElementGenerique& source, Objet& objet, Jeu& jeu, const I
 std::unique_ptr<Objet> creerObjet(const ElementGenerique& source, Jeu& jeu, const Classe* classe) {
   auto objet = std::make_unique<Objet>(jeu.nextID++, nomRecherche(source), groupeNominalDe(source), classe,
                                        source.quantite, source.genre, source.nombre);
+  objet->ligne = source.ligne;
   if (estDeterminantExemplaire(source.determinant) && classe && classe->id) objet->idOriginal = classe->id;
   objet->capacites = source.capacites;
   objet->reactions = source.reactions;

@@ -65,6 +65,7 @@ Resultat MoteurLecteur::regarder() {
   phrase.infinitif = "exécuter";
   phrase.verbeInstruction = VerbeInstruction::executer;
   phrase.complement1 = "la commande \"regarder\"";
+  phrase.execution = ExecutionLue{SorteExecution::commande, "regarder", {}, {}, ReactionExecutee::ceci};
   Instruction instruction;
   instruction.instruction = std::move(phrase);
   return objets_->instructions.executerInstruction(instruction);

@@ -46,6 +46,7 @@ struct ElementGenerique {
   Genre genre = Genre::m;
   Nombre nombre = Nombre::s;
   int quantite = 1;
+  int ligne = 0;  // of the scenario sentence that first declared it, 0 for the library's and Grivon's own
   std::vector<std::string> attributs;
   std::optional<std::string> description;
   std::vector<ProprieteElement> proprietes;

@@ -34,6 +34,7 @@ struct ElementJeu : Intitule {
   int id = 0;
   std::optional<Genre> genre;
   std::optional<Nombre> nombre;
+  int ligne = 0;  // of the scenario sentence that declared it, 0 for the elements Grivon adds
   std::optional<GroupeNominal> intituleS;
   std::optional<GroupeNominal> intituleP;
   std::vector<ProprieteElement> proprietes;

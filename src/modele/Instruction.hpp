@@ -6,8 +6,10 @@
 
 #include "commun/Boite.hpp"
 #include "modele/Condition.hpp"
+#include "modele/ExecutionLue.hpp"
 #include "modele/GroupeNominal.hpp"
 #include "modele/ProprieteJeu.hpp"
+#include "modele/ValeurLue.hpp"
 
 namespace grivon {
 
@@ -39,6 +41,8 @@ struct ElementsPhrase {
   std::optional<std::string> preposition1;
   std::optional<GroupeNominal> sujetComplement1;
   Boite<ProprieteJeu> proprieteSujet;
+  Boite<ExecutionLue> execution;  // "exécuter" only: its complement as the compiler read it
+  Boite<ValeurLue> valeur;        // "changer … vaut/augmente/diminue …": the complement read as a value
 };
 
 // One entry of a body: a plain instruction, or a conditional with its two branches.

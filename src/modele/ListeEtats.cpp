@@ -1,11 +1,12 @@
 #include "modele/ListeEtats.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <unordered_set>
 
 #include "commun/Console.hpp"
-#include "commun/ExpressionReguliere.hpp"
+#include "commun/Utf8.hpp"
 #include "langue/MotUtils.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "modele/EEtatsBase.hpp"
@@ -127,10 +128,38 @@ int ListeEtats::idDe(std::string_view nom) const {
 
 // --- Creation ---
 
+namespace {
+
+// True when `nom` ends with `fin` (ASCII letters, either case) after at least one other character.
+bool finitPar(std::string_view nom, std::string_view fin) {
+  if (nom.size() <= fin.size()) return false;
+  const std::string_view queue = nom.substr(nom.size() - fin.size());
+  for (std::size_t i = 0; i < fin.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(queue[i])) != fin[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string ListeEtats::calculerNomTronque(std::string_view nom) {
-  // A final "s" goes, then a final "e", except that "ble" and "que" keep their "e".
-  static const ExpressionReguliere tronque(R"(^(.+?)(ble|que)?(e)?(s)?$)", "i");
-  return tronque.remplacer(nom, "$1$2");
+  // A final "s" goes, then a final "e", except that "ble" and "que" keep their "e"; at least one character
+  // stays. Names are looked up during play: plain comparisons keep a look-up free of any pattern.
+  if (nom.find_first_of("\r\n") != std::string_view::npos) return std::string(nom);
+  std::size_t retire = 0;
+  std::size_t garde = 0;
+  for (const std::string_view racine : {"ble", "que", ""}) {
+    for (const std::string_view e : {"e", ""}) {
+      for (const std::string_view s : {"s", ""}) {
+        const std::string fin = std::string(racine) + std::string(e) + std::string(s);
+        if (fin.size() > retire && finitPar(nom, fin)) {
+          retire = fin.size();
+          garde = racine.size();
+        }
+      }
+    }
+  }
+  return std::string(nom.substr(0, nom.size() - retire + garde));
 }
 
 const Etat& ListeEtats::enregistrer(std::string_view nom, Genre genre, Nombre nombre, bool calcule,
@@ -356,16 +385,18 @@ bool ListeEtats::possedeEtatIdElement(const ElementJeu* element, int id, Context
 
 bool ListeEtats::possedeEtatElement(const ElementJeu* element, std::string_view nom,
                                     ContexteEtats& eju) const {
-  static const ExpressionReguliere accessible(R"(^accessible(s)?$)", "i");
-  static const ExpressionReguliere obstrue(R"(^obstrué(e)?(s)?$)", "i");
   if (!element) {
     console::avertissement("possedeCetEtatElement >> element null.");
     return false;
   }
   if (nom == "visible" || nom == "visibles") return estVisibleSelonNature(*element, eju);
-  if (accessible.teste(nom)) return estAccessibleSelonNature(*element, eju);
+  const std::string minuscule = utf8::minuscules(nom);
+  if (minuscule == "accessible" || minuscule == "accessibles") return estAccessibleSelonNature(*element, eju);
   // "obstrué" is no registered state: it is the opposite of "accessible".
-  if (obstrue.teste(nom)) return !estAccessibleSelonNature(*element, eju);
+  if (minuscule == "obstrué" || minuscule == "obstruée" || minuscule == "obstrués" ||
+      minuscule == "obstruées") {
+    return !estAccessibleSelonNature(*element, eju);
+  }
   const Etat* etat = trouverEtat(nom);
   if (!etat) {
     console::avertissement("possedeCetEtatElement >> état introuvable: " + std::string(nom));

@@ -48,9 +48,10 @@ enum class CodeMessage {
   actionRemplacee,
   verbeInstructionInconnu,
   conditionDeTexteIncomprise,
+  executionIncomprise,
 };
 // The last code of the table: the table and its test reach every code up to it.
-constexpr CodeMessage dernierCodeMessage = CodeMessage::conditionDeTexteIncomprise;
+constexpr CodeMessage dernierCodeMessage = CodeMessage::executionIncomprise;
 
 // One message of a compilation, as a record: the fronts alone decide how to show the line.
 struct MessageCompilation {

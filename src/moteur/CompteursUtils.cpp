@@ -6,8 +6,6 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "langue/ExprReg.hpp"
-#include "modele/LectureReference.hpp"
 #include "moteur/InstructionsUtils.hpp"
 
 namespace grivon {
@@ -24,15 +22,6 @@ double lireDecimal(std::string texte) {
   while (*debut == ' ') ++debut;
   if (!(*debut == '-' || *debut == '+' || *debut == '.' || (*debut >= '0' && *debut <= '9'))) return 0;
   return std::strtod(debut, nullptr);
-}
-
-std::optional<double> lireNombre(std::string_view texte) {
-  const ExprReg& expr = ExprReg::catalogue();
-  // Read as a double so that an integer too long for any integer type cannot fail.
-  if (expr.xNombreEntier.executer(texte) || expr.xNombreDecimal.executer(texte)) {
-    return lireDecimal(std::string(texte));
-  }
-  return std::nullopt;
 }
 
 // A stored value read as a decimal number; text that is not one counts as 0.
@@ -52,40 +41,30 @@ std::optional<double> valeurDe(const Intitule* argument) {
   return compteur->valeur;
 }
 
-std::optional<double> motSpecial(std::string_view texte, const ContexteTour& contexte) {
+std::optional<double> motSpecial(MotValeur mot, const ContexteTour& contexte) {
   const Evenement* evenement = contexte.evenement;
-  if (texte == "quantitéCeci") {
-    if (evenement && evenement->quantiteCeci) return *evenement->quantiteCeci;
-    return std::nullopt;
+  switch (mot) {
+    case MotValeur::quantiteTapeeCeci:
+      if (evenement && evenement->quantiteCeci) return *evenement->quantiteCeci;
+      return std::nullopt;
+    case MotValeur::quantiteTapeeCela:
+      if (evenement && evenement->quantiteCela) return *evenement->quantiteCela;
+      return std::nullopt;
+    case MotValeur::quantiteDeCeci:
+      return quantiteDe(contexte.ceci);
+    case MotValeur::quantiteDeCela:
+      return quantiteDe(contexte.cela);
+    case MotValeur::valeurCeci:
+      return valeurDe(contexte.ceci);
+    case MotValeur::valeurCela:
+      return valeurDe(contexte.cela);
+    case MotValeur::aucun:
+      break;
   }
-  if (texte == "quantitéCela") {
-    if (evenement && evenement->quantiteCela) return *evenement->quantiteCela;
-    return std::nullopt;
-  }
-  if (texte == "quantité ceci") return quantiteDe(contexte.ceci);
-  if (texte == "quantité cela") return quantiteDe(contexte.cela);
-  if (texte == "valeur ceci") return valeurDe(contexte.ceci);
-  if (texte == "valeur cela") return valeurDe(contexte.cela);
   return std::nullopt;
 }
 
-bool estMotSpecial(std::string_view texte) {
-  return texte == "quantitéCeci" || texte == "quantitéCela" || texte == "quantité ceci" ||
-         texte == "quantité cela" || texte == "valeur ceci" || texte == "valeur cela";
-}
-
-// "de 2" reads "2", "du prix" reads "prix".
-std::string sansDe(std::string_view valeur) {
-  const ExpressionReguliere& xDe = ExprReg::catalogue().xDeterminantDe;
-  if (const auto trouve = xDe.executer(valeur)) return std::string(valeur.substr(trouve->fin));
-  return std::string(valeur);
-}
-
 }  // namespace
-
-double CompteursUtils::intituleNombreVersNombre(std::string_view texte) {
-  return lireNombre(texte).value_or(0);
-}
 
 std::string CompteursUtils::nombreVersTexte(double nombre) {
   if (std::floor(nombre) == nombre && std::fabs(nombre) < 1e15) {
@@ -96,39 +75,41 @@ std::string CompteursUtils::nombreVersTexte(double nombre) {
   return tampon;
 }
 
-std::optional<double> CompteursUtils::intituleValeurVersNombre(std::string_view texte,
+std::optional<double> CompteursUtils::intituleValeurVersNombre(const ValeurLue& valeur,
                                                                const ContexteTour& contexte,
                                                                ElementsJeuUtils& eju) {
-  if (const auto nombre = lireNombre(texte)) return nombre;
-  if (estMotSpecial(texte)) return motSpecial(texte, contexte);
-  if (auto propriete = LectureReference::trouverPropriete(texte)) {
-    const CibleValeur cible = InstructionsUtils::trouverProprieteCible(*propriete, contexte, eju, eju.jeu());
+  if (valeur.nombre) return valeur.nombre;
+  if (valeur.mot != MotValeur::aucun) return motSpecial(valeur.mot, contexte);
+  if (valeur.propriete) {
+    // A copy: finding the target resolves the reference's element and class.
+    ProprieteJeu propriete = *valeur.propriete;
+    const CibleValeur cible = InstructionsUtils::trouverProprieteCible(propriete, contexte, eju, eju.jeu());
     if (cible.compte) return cible.compte->valeur;
     if (cible.propriete) return lireValeurStockee(cible.propriete->valeur);
     return std::nullopt;
   }
-  const auto groupe = ExprReg::catalogue().xGroupeNominal.executer(texte);
-  if (!groupe) return std::nullopt;
-  const GroupeNominal nomCompteur{groupe->groupes[1], groupe->texte(2), groupe->groupes[3]};
-  const std::vector<Compteur*> compteurs = eju.trouverCompteur(nomCompteur);
+  if (!valeur.compteur) return std::nullopt;
+  const std::vector<Compteur*> compteurs = eju.trouverCompteur(*valeur.compteur);
   if (compteurs.size() == 1) return compteurs.front()->valeur;
   if (compteurs.size() > 1) {
-    console::erreur("intituleValeurVersNombre: plusieurs compteurs trouvés pour " + std::string(texte));
+    console::erreur("intituleValeurVersNombre: plusieurs compteurs trouvés pour " + valeur.texte);
   }
   return std::nullopt;
 }
 
-std::string CompteursUtils::intituleValeurVersString(std::string_view texte, const ContexteTour& contexte,
+std::string CompteursUtils::intituleValeurVersString(const ValeurLue& valeur, const ContexteTour& contexte,
                                                      ElementsJeuUtils& eju) {
-  if (auto propriete = LectureReference::trouverPropriete(texte)) {
-    const CibleValeur cible = InstructionsUtils::trouverProprieteCible(*propriete, contexte, eju, eju.jeu());
+  if (valeur.propriete) {
+    ProprieteJeu propriete = *valeur.propriete;
+    const CibleValeur cible = InstructionsUtils::trouverProprieteCible(propriete, contexte, eju, eju.jeu());
     if (cible.compte) return nombreVersTexte(cible.compte->valeur);
     if (cible.propriete) return cible.propriete->valeur;
   }
+  const std::string& texte = valeur.texte;
   if (texte.size() >= 2 && texte.front() == '"' && texte.back() == '"') {
-    return std::string(texte.substr(1, texte.size() - 2));
+    return texte.substr(1, texte.size() - 2);
   }
-  return std::string(texte);
+  return texte;
 }
 
 std::unique_ptr<Compteur> CompteursUtils::proprieteElementVersCompteur(const ProprieteElement& propriete) {
@@ -137,7 +118,7 @@ std::unique_ptr<Compteur> CompteursUtils::proprieteElementVersCompteur(const Pro
 }
 
 void CompteursUtils::changerValeurCompteurOuPropriete(Compteur* compteur, std::string_view verbe,
-                                                      std::string_view valeur, ElementsJeuUtils& eju,
+                                                      const ValeurLue& valeur, ElementsJeuUtils& eju,
                                                       const ContexteTour& contexte) {
   if (compteur == nullptr) return;
   const std::string cle = utf8::minuscules(verbe);
@@ -145,7 +126,7 @@ void CompteursUtils::changerValeurCompteurOuPropriete(Compteur* compteur, std::s
     console::erreur("changerValeurCompteurOuPropriete: verbe inconnu: " + std::string(verbe));
     return;
   }
-  const auto nombre = intituleValeurVersNombre(sansDe(valeur), contexte, eju);
+  const auto nombre = intituleValeurVersNombre(valeur, contexte, eju);
   if (!nombre) return;
   if (cle == "vaut") compteur->valeur = *nombre;
   if (cle == "augmente") compteur->valeur += *nombre;
@@ -153,15 +134,14 @@ void CompteursUtils::changerValeurCompteurOuPropriete(Compteur* compteur, std::s
 }
 
 void CompteursUtils::changerValeurCompteurOuPropriete(ProprieteElement* propriete, std::string_view verbe,
-                                                      std::string_view valeur, ElementsJeuUtils& eju,
+                                                      const ValeurLue& valeur, ElementsJeuUtils& eju,
                                                       const ContexteTour& contexte) {
   if (propriete == nullptr) return;
   const std::string cle = utf8::minuscules(verbe);
-  const std::string texte = sansDe(valeur);
   const bool modifie = cle == "augmente" || cle == "diminue";
   if (propriete->type != TypeValeur::nombre) {
     if (cle == "vaut" || cle == "est") {
-      propriete->valeur = intituleValeurVersString(texte, contexte, eju);
+      propriete->valeur = intituleValeurVersString(valeur, contexte, eju);
     } else if (modifie) {
       console::erreur(std::string("changerValeurCompteurOuPropriete: on ne peut pas ") +
                       (cle == "augmente" ? "augmenter" : "diminuer") +
@@ -175,7 +155,7 @@ void CompteursUtils::changerValeurCompteurOuPropriete(ProprieteElement* propriet
     console::erreur("changerValeurCompteurOuPropriete: verbe inconnu: " + std::string(verbe));
     return;
   }
-  const auto nombre = intituleValeurVersNombre(texte, contexte, eju);
+  const auto nombre = intituleValeurVersNombre(valeur, contexte, eju);
   if (!nombre) return;
   if (cle == "vaut") {
     propriete->valeur = nombreVersTexte(*nombre);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "modele/ElementJeu.hpp"
+#include "modele/ValeurLue.hpp"
 #include "moteur/ContexteTour.hpp"
 #include "moteur/ElementsJeuUtils.hpp"
 
@@ -16,19 +17,17 @@ namespace grivon {
 struct CompteursUtils {
   // Changes the target in place; nothing happens for a null target.
   static void changerValeurCompteurOuPropriete(Compteur* compteur, std::string_view verbe,
-                                               std::string_view valeur, ElementsJeuUtils& eju,
+                                               const ValeurLue& valeur, ElementsJeuUtils& eju,
                                                const ContexteTour& contexte);
   static void changerValeurCompteurOuPropriete(ProprieteElement* propriete, std::string_view verbe,
-                                               std::string_view valeur, ElementsJeuUtils& eju,
+                                               const ValeurLue& valeur, ElementsJeuUtils& eju,
                                                const ContexteTour& contexte);
-  // An integer or a decimal (comma or point); 0 for anything else.
-  static double intituleNombreVersNombre(std::string_view texte);
-  // A number, "quantitéCeci", "valeur ceci", a property phrase or a counter name; absent when the text
-  // names no number.
-  static std::optional<double> intituleValeurVersNombre(std::string_view texte, const ContexteTour& contexte,
+  // What a number, "quantitéCeci", "valeur ceci", a property phrase or a counter name stands for now;
+  // absent when the value names no number.
+  static std::optional<double> intituleValeurVersNombre(const ValeurLue& valeur, const ContexteTour& contexte,
                                                         ElementsJeuUtils& eju);
   // A quoted text without its quotes, or the value of the property phrase it holds.
-  static std::string intituleValeurVersString(std::string_view texte, const ContexteTour& contexte,
+  static std::string intituleValeurVersString(const ValeurLue& valeur, const ContexteTour& contexte,
                                               ElementsJeuUtils& eju);
   static std::unique_ptr<Compteur> proprieteElementVersCompteur(const ProprieteElement& propriete);
   // "2", "2.5", "-3": the shortest decimal form, as values are stored.

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "commun/Console.hpp"
-#include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
-#include "langue/ExprReg.hpp"
 #include "moteur/CompteursUtils.hpp"
 #include "moteur/Reactions.hpp"
 
@@ -24,8 +22,8 @@ std::unique_ptr<Intitule> intituleNomme(const std::string& nom) {
 
 // "la préposition de ceci", "préposition cela": the preposition typed before an argument.
 bool estPrepositionArgument(const Condition& condition) {
-  const ExpressionReguliere& preposition = ExprReg::catalogue().xSujetPreposition;
-  return condition.sujet && preposition.teste(utf8::minuscules(condition.sujet->nom));
+  return condition.sujet && (condition.sorteSujet == SujetCondition::prepositionCeci ||
+                             condition.sorteSujet == SujetCondition::prepositionCela);
 }
 
 std::string complementDe(const Condition& condition) {
@@ -116,50 +114,57 @@ bool ConditionsUtils::evaluer(const Condition& condition, const ContexteTour& co
 Cible ConditionsUtils::trouverSujet(const Condition& condition, const ContexteTour& contexte) {
   if (!condition.sujet) return {};
   const GroupeNominal& sujet = *condition.sujet;
-  const std::string nom = utf8::minuscules(sujet.nom);
   const Evenement* evenement = contexte.evenement;
-  if (nom == "ici") return Cible(eju_.curLieu());
-  if (nom == "ceci" || nom == "cela") {
-    Intitule* argument = nom == "ceci" ? contexte.ceci : contexte.cela;
-    if (argument == nullptr) console::avertissement("siEstVraiSansLien: " + nom + " est null.");
-    return Cible(argument);
-  }
-  if (nom == "quantitéceci" || nom == "quantitécela") {
-    std::optional<int> quantite;
-    if (evenement) quantite = nom == "quantitéceci" ? evenement->quantiteCeci : evenement->quantiteCela;
-    return Cible(std::make_unique<Compteur>(sujet.nom, quantite.value_or(0)));
-  }
-  if (nom == "quantité de ceci" || nom == "quantité de cela") {
-    const auto* element =
-        dynamic_cast<const ElementJeu*>(nom == "quantité de ceci" ? contexte.ceci : contexte.cela);
-    if (element == nullptr) return {};
-    return Cible(std::make_unique<Compteur>(sujet.nom, element->quantite().value_or(0)));
-  }
-  const ExpressionReguliere& xPrepositionCeci = ExprReg::catalogue().xSujetPrepositionCeci;
-  const ExpressionReguliere& xPrepositionCela = ExprReg::catalogue().xSujetPrepositionCela;
-  const ExpressionReguliere& xInfinitif = ExprReg::catalogue().xSujetInfinitifAction;
-  const ExpressionReguliere& xVers = ExprReg::catalogue().xSujetVers;
-  if (xPrepositionCeci.executer(nom)) {
-    if (!evenement || !evenement->prepositionCeci) return {};
-    return Cible(intituleNomme(*evenement->prepositionCeci));
-  }
-  if (xPrepositionCela.executer(nom)) {
-    if (!evenement || evenement->prepositionCela.empty()) return {};
-    return Cible(intituleNomme(evenement->prepositionCela));
-  }
-  if (nom == "règle") {
-    if (!contexte.declenchements || *contexte.declenchements == 0) {
-      console::avertissement(
-          "siEstVraiSansLien: règle: il ne s’agit pas d’une règle (« déclenchements » pas défini).");
-      return {};
+  switch (condition.sorteSujet) {
+    case SujetCondition::ici:
+      return Cible(eju_.curLieu());
+    case SujetCondition::ceci:
+    case SujetCondition::cela: {
+      const bool estCeci = condition.sorteSujet == SujetCondition::ceci;
+      Intitule* argument = estCeci ? contexte.ceci : contexte.cela;
+      if (argument == nullptr) {
+        console::avertissement(std::string("siEstVraiSansLien: ") + (estCeci ? "ceci" : "cela") +
+                               " est null.");
+      }
+      return Cible(argument);
     }
-    return Cible(std::make_unique<Compteur>("déclenchements règle", *contexte.declenchements));
+    case SujetCondition::quantiteTapeeCeci:
+    case SujetCondition::quantiteTapeeCela: {
+      std::optional<int> quantite;
+      if (evenement) {
+        quantite = condition.sorteSujet == SujetCondition::quantiteTapeeCeci ? evenement->quantiteCeci
+                                                                             : evenement->quantiteCela;
+      }
+      return Cible(std::make_unique<Compteur>(sujet.nom, quantite.value_or(0)));
+    }
+    case SujetCondition::quantiteDeCeci:
+    case SujetCondition::quantiteDeCela: {
+      const auto* element = dynamic_cast<const ElementJeu*>(
+          condition.sorteSujet == SujetCondition::quantiteDeCeci ? contexte.ceci : contexte.cela);
+      if (element == nullptr) return {};
+      return Cible(std::make_unique<Compteur>(sujet.nom, element->quantite().value_or(0)));
+    }
+    case SujetCondition::prepositionCeci:
+      if (!evenement || !evenement->prepositionCeci) return {};
+      return Cible(intituleNomme(*evenement->prepositionCeci));
+    case SujetCondition::prepositionCela:
+      if (!evenement || evenement->prepositionCela.empty()) return {};
+      return Cible(intituleNomme(evenement->prepositionCela));
+    case SujetCondition::regle:
+      if (!contexte.declenchements || *contexte.declenchements == 0) {
+        console::avertissement(
+            "siEstVraiSansLien: règle: il ne s’agit pas d’une règle (« déclenchements » pas défini).");
+        return {};
+      }
+      return Cible(std::make_unique<Compteur>("déclenchements règle", *contexte.declenchements));
+    case SujetCondition::infinitifAction:
+      if (!evenement || !evenement->infinitif) return {};
+      return Cible(intituleNomme(*evenement->infinitif));
+    case SujetCondition::vers:
+      return trouverVoisinVers(sujet, contexte);
+    case SujetCondition::parNom:
+      break;
   }
-  if (xInfinitif.executer(nom)) {
-    if (!evenement || !evenement->infinitif) return {};
-    return Cible(intituleNomme(*evenement->infinitif));
-  }
-  if (xVers.executer(nom)) return trouverVoisinVers(sujet, contexte);
   return trouverSujetParNom(condition, contexte);
 }
 
@@ -327,7 +332,9 @@ bool ConditionsUtils::evaluerCompteur(const Condition& condition, const Compteur
         "fois.");
     return false;
   }
-  const auto nombre = CompteursUtils::intituleValeurVersNombre(complementDe(condition), contexte, eju_);
+  static const ValeurLue sansValeur;
+  const auto nombre = CompteursUtils::intituleValeurVersNombre(
+      condition.valeurComplement ? *condition.valeurComplement : sansValeur, contexte, eju_);
   if (estUnDe(verbe, {"vaut", "valent"})) return nombre && compteur.valeur == *nombre;
   if (estUnDe(verbe, {"dépasse", "dépassent"})) return compteur.valeur > nombre.value_or(0);
   if (estUnDe(verbe, {"atteint", "atteignent"})) return compteur.valeur >= nombre.value_or(0);

@@ -46,6 +46,8 @@ class Debogueur {
   static std::string section(std::string_view titre, std::string_view contenu);
   // The bold label, then "(genre, nombre)".
   static std::string entete(std::string_view intitule, const ElementJeu& element);
+  // "ligne 12", the sentence of the scenario that declared the element; nothing for Grivon's own.
+  static std::string declaration(const ElementJeu& element);
   static std::string synonymes(const ElementJeu& element);
   static std::string proprietes(const ElementJeu& element);
   std::string visibleAccessible(const Objet& objet);

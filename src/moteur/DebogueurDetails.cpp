@@ -21,7 +21,7 @@ std::string motPreposition(PrepositionSpatiale preposition) {
 std::string Debogueur::afficherDetailObjet(const Objet& objet) {
   std::string id = std::to_string(objet.id);
   if (objet.idOriginal) id += " (copie de " + std::to_string(*objet.idOriginal) + ")";
-  std::string sortie = entete(eju_.calculerIntituleElement(objet, false, true), objet) +
+  std::string sortie = entete(eju_.calculerIntituleElement(objet, false, true), objet) + declaration(objet) +
                        section("type", ClasseUtils::getHierarchieClasse(objet.classe)) + section("ID", id) +
                        section("synonymes", synonymes(objet)) +
                        section("visible / accessible", visibleAccessible(objet)) +
@@ -38,7 +38,7 @@ std::string Debogueur::afficherDetailObjet(const Objet& objet) {
 }
 
 std::string Debogueur::afficherDetailLieu(const Lieu& lieu) {
-  return entete(ElementsJeuUtils::calculerIntituleGenerique(lieu, false), lieu) +
+  return entete(ElementsJeuUtils::calculerIntituleGenerique(lieu, false), lieu) + declaration(lieu) +
          section("titre", lieu.titre().value_or("")) +
          section("type", ClasseUtils::getHierarchieClasse(lieu.classe)) +
          section("synonymes", synonymes(lieu)) +
@@ -66,6 +66,12 @@ std::string Debogueur::entete(std::string_view intitule, const ElementJeu& eleme
   const std::string genre = element.genre ? std::string(versTexte(*element.genre)) : "?";
   const std::string nombre = element.nombre ? std::string(versTexte(*element.nombre)) : "?";
   return "{* • " + std::string(intitule) + "*} (" + genre + ", " + nombre + ")";
+}
+
+// The author goes from what the game holds back to the sentence that declared it.
+std::string Debogueur::declaration(const ElementJeu& element) {
+  if (element.ligne <= 0) return "";
+  return section("déclaration", "ligne " + std::to_string(element.ligne));
 }
 
 std::string Debogueur::synonymes(const ElementJeu& element) {

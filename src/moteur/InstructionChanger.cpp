@@ -25,6 +25,11 @@ std::optional<std::string> verbeDeValeur(std::string_view verbe) {
 
 }  // namespace
 
+const ValeurLue& InstructionChanger::valeurDe(const ElementsPhrase& instruction) {
+  static const ValeurLue sansValeur;
+  return instruction.valeur ? *instruction.valeur : sansValeur;
+}
+
 Resultat InstructionChanger::executerChanger(const ElementsPhrase& instruction,
                                              const ContexteTour& contexte) {
   if (verbeux_) {
@@ -112,8 +117,8 @@ Resultat InstructionChanger::changerPropriete(const ElementsPhrase& instruction,
         enErreur("propriété « " + propriete.enTexte() + " » : verbe pas pris en charge: « " + verbe + " »."),
         1);
   }
-  CompteursUtils::changerValeurCompteurOuPropriete(cible.propriete, *verbeRetenu,
-                                                   instruction.complement1.value_or(""), eju_, contexte);
+  CompteursUtils::changerValeurCompteurOuPropriete(cible.propriete, *verbeRetenu, valeurDe(instruction), eju_,
+                                                   contexte);
 
   // The last unit of a stack gone, the stack leaves the game.
   auto* objet = dynamic_cast<Objet*>(propriete.element);

@@ -30,6 +30,8 @@ class InstructionChanger {
                              const ContexteTour& contexte);
 
  private:
+  // The value the compiler read in the complement; an empty one when it read none.
+  static const ValeurLue& valeurDe(const ElementsPhrase& instruction);
   Jeu& jeu_;
   ElementsJeuUtils& eju_;
   bool verbeux_;

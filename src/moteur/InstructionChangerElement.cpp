@@ -60,8 +60,8 @@ Resultat InstructionChanger::changerCompteur(Compteur& compteur, const ElementsP
                         " » : verbe pas pris en charge: « " + verbe + " ».]+}",
                     1);
   }
-  CompteursUtils::changerValeurCompteurOuPropriete(&compteur, changement,
-                                                   instruction.complement1.value_or(""), eju_, contexte);
+  CompteursUtils::changerValeurCompteurOuPropriete(&compteur, changement, valeurDe(instruction), eju_,
+                                                   contexte);
   return Resultat(true, "", 1);
 }
 

@@ -4,7 +4,6 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "modele/ElementGenerique.hpp"
 #include "moteur/Commandeur.hpp"
@@ -17,30 +16,19 @@ namespace grivon {
 InstructionExecuter::InstructionExecuter(Jeu& jeu, ElementsJeuUtils& eju, bool verbeux)
     : jeu_(jeu), eju_(eju), verbeux_(verbeux), analyseur_(jeu, verbeux) {}
 
-Resultat InstructionExecuter::executerReaction(const ElementsPhrase& phrase, const ContexteTour& contexte) {
-  if (!phrase.complement1) {
-    console::erreur("executerReaction : pas de sujet, instruction: " + phrase.infinitif);
-    return Resultat(false, "", 1);
+Resultat InstructionExecuter::executerReaction(const ExecutionLue& execution, const ContexteTour& contexte) {
+  switch (execution.reaction) {
+    case ReactionExecutee::ceci:
+      return reactionDe(contexte.ceci, nullptr, "Exécuter réaction de ceci: ceci n'est pas un objet");
+    case ReactionExecutee::cela:
+      return reactionDe(contexte.cela, nullptr, "Exécuter réaction de cela: cela n'est pas un objet");
+    case ReactionExecutee::ceciACela:
+      return reactionDe(contexte.ceci, contexte.cela,
+                        "Exécuter réaction de ceci à cela: ceci n'est pas un objet");
+    case ReactionExecutee::celaACeci:
+      return reactionDe(contexte.cela, contexte.ceci,
+                        "Exécuter réaction de cela à ceci: cela n'est pas un objet");
   }
-  const std::string complement = utf8::minuscules(*phrase.complement1);
-  if (complement == "réaction de ceci") {
-    return reactionDe(contexte.ceci, nullptr, "Exécuter réaction de ceci: ceci n'est pas un objet");
-  }
-  if (complement == "réaction de cela") {
-    return reactionDe(contexte.cela, nullptr, "Exécuter réaction de cela: cela n'est pas un objet");
-  }
-  if (complement == "réaction de ceci concernant cela" || complement == "réaction de ceci à cela") {
-    return reactionDe(contexte.ceci, contexte.cela,
-                      "Exécuter réaction de ceci à cela: ceci n'est pas un objet");
-  }
-  if (complement == "réaction de cela concernant ceci" || complement == "réaction de cela à ceci") {
-    return reactionDe(contexte.cela, contexte.ceci,
-                      "Exécuter réaction de cela à ceci: cela n'est pas un objet");
-  }
-  console::erreur(
-      "executerReaction : sujet autre que « réaction de ceci », « réaction de cela », « réaction de ceci à "
-      "cela » pas pris en charge, instruction: " +
-      *phrase.complement1);
   return Resultat(false, "", 1);
 }
 
@@ -81,17 +69,12 @@ Action* InstructionExecuter::actionDuJeu(const Action* action) {
 }
 
 // The count of executions is part of the call, but the other action's texts count their own.
-Resultat InstructionExecuter::executerAction(const ElementsPhrase& phrase, int /*nbExecutions*/,
+Resultat InstructionExecuter::executerAction(const ExecutionLue& execution, int /*nbExecutions*/,
                                              const ContexteTour& contexte) {
-  const auto r = ExprReg::catalogue().xActionExecuterAction.executer(phrase.complement1.value_or(""));
-  if (!r) {
-    console::erreur("executerAction: format complément1 par reconnu: " + phrase.complement1.value_or(""));
-    return Resultat(false, "", 1);
-  }
-  const std::string verbe = r->texte(1);
-  if (verbeux_) console::trace("executerAction >>> " + *phrase.complement1);
-  const CandidatCommande candidats =
-      analyseur_.chercherCandidatsActionSansControle(verbe, r->present(3), r->present(5));
+  const std::string& verbe = execution.texte;
+  if (verbeux_) console::trace("executerAction >>> " + verbe);
+  const CandidatCommande candidats = analyseur_.chercherCandidatsActionSansControle(
+      verbe, execution.ceci.has_value(), execution.cela.has_value());
   if (!candidats.verbeConnu) {
     return Resultat(false, "{+[{_Exécuter Action_} : Action pas trouvée : " + verbe + "]+}", 1);
   }
@@ -105,10 +88,8 @@ Resultat InstructionExecuter::executerAction(const ElementsPhrase& phrase, int /
         1);
   }
   // The special words may stand for a copy made on the spot: it must live while the action runs.
-  const Cible ceci =
-      r->present(3) ? InstructionsUtils::trouverCibleSpeciale(r->texte(3), contexte, eju_, jeu_) : Cible();
-  const Cible cela =
-      r->present(5) ? InstructionsUtils::trouverCibleSpeciale(r->texte(5), contexte, eju_, jeu_) : Cible();
+  const Cible ceci = InstructionsUtils::trouverCibleSpeciale(execution.ceci, contexte, eju_, jeu_);
+  const Cible cela = InstructionsUtils::trouverCibleSpeciale(execution.cela, contexte, eju_, jeu_);
   const ContexteTour contexteAction{ceci.intitule, cela.intitule, contexte.evenement,
                                     contexte.declenchements};
   Action* action = actionDuJeu(candidats.candidatsEnLice.front());
@@ -126,14 +107,9 @@ Resultat InstructionExecuter::executerActionTrouvee(Action& action, const Contex
   return resultat;
 }
 
-Resultat InstructionExecuter::executerCommande(const ElementsPhrase& phrase) {
-  const auto r = ExprReg::catalogue().xActionExecuterCommande.executer(phrase.complement1.value_or(""));
-  if (!r) {
-    console::erreur("executerCommande: format complément1 par reconnu: " + phrase.complement1.value_or(""));
-    return Resultat(false, "", 1);
-  }
+Resultat InstructionExecuter::executerCommande(const ExecutionLue& execution) {
   if (commandeur_ == nullptr) return Resultat(false, "", 1);
-  return Resultat::depuisTour(commandeur_->executerCommande(Commandeur::nettoyerCommande(r->texte(1))));
+  return Resultat::depuisTour(commandeur_->executerCommande(Commandeur::nettoyerCommande(execution.texte)));
 }
 
 }  // namespace grivon

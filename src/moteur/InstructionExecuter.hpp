@@ -25,15 +25,15 @@ class InstructionExecuter {
   void commandeur(Commandeur* commandeur) { commandeur_ = commandeur; }
 
   // "exécuter réaction de ceci", "… de cela", "… de ceci concernant cela", "… de cela à ceci".
-  Resultat executerReaction(const ElementsPhrase& phrase, const ContexteTour& contexte);
+  Resultat executerReaction(const ExecutionLue& execution, const ContexteTour& contexte);
   // The reaction of `personne` about `sujet` (null: no subject), with the "sujet inconnu" and
   // "aucun sujet" reactions as fallbacks.
   Resultat suiteExecuterReaction(Intitule* personne, Intitule* sujet);
   // "exécuter l’action regarder", "exécuter l’action aller vers ceci": the body and the closing block
   // of the action, without its refusal checks and without rules.
-  Resultat executerAction(const ElementsPhrase& phrase, int nbExecutions, const ContexteTour& contexte);
+  Resultat executerAction(const ExecutionLue& execution, int nbExecutions, const ContexteTour& contexte);
   // "exécuter la commande \"…\"": a whole nested turn.
-  Resultat executerCommande(const ElementsPhrase& phrase);
+  Resultat executerCommande(const ExecutionLue& execution);
 
  private:
   Jeu& jeu_;

@@ -36,14 +36,16 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
   Resultat sousResultat;
   const bool entre = budget_.entrer();
   if (!entre) {
-    console::erreur("executerInstruction : trop d’instructions imbriquées, le tour est arrêté.");
+    console::erreur(prefixeLigne(instruction.ligne) +
+                    "executerInstruction : trop d’instructions imbriquées, le tour est arrêté.");
   } else if (instruction.condition) {
     const bool vraie = conditions_.siEstVrai(*instruction.condition, contexte).value_or(false);
     sousResultat = executerInstructions(
         vraie ? instruction.instructionsSiConditionVerifiee : instruction.instructionsSiConditionPasVerifiee,
         contexte);
   } else if (instruction.instruction && !instruction.instruction->infinitif.empty()) {
-    sousResultat = executerInfinitif(*instruction.instruction, instruction.nbExecutions, contexte);
+    sousResultat =
+        executerInfinitif(*instruction.instruction, instruction.nbExecutions, contexte, instruction.ligne);
     if (!sousResultat.succes) signalerEchec(instruction);
   } else {
     console::avertissement(prefixeLigne(instruction.ligne) + "executerInstruction : pas d'infinitif :");
@@ -68,7 +70,7 @@ void Instructions::signalerEchec(const Instruction& instruction) {
 }
 
 Resultat Instructions::executerInfinitif(const ElementsPhrase& phrase, int nbExecutions,
-                                         const ContexteTour& contexte) {
+                                         const ContexteTour& contexte, int ligne) {
   if (verbeux_)
     console::trace("executerInfinitif >> " + phrase.infinitif + " " + phrase.complement1.value_or(""));
   switch (phrase.verbeInstruction) {
@@ -97,7 +99,8 @@ Resultat Instructions::executerInfinitif(const ElementsPhrase& phrase, int nbExe
       // The compiler refuses an instruction whose verb it does not know: only a hand-made one gets here.
       break;
   }
-  console::avertissement("executerVerbe : pas compris instruction: " + phrase.infinitif);
+  console::avertissement(prefixeLigne(ligne) +
+                         "executerVerbe : pas compris instruction: " + phrase.infinitif);
   return Resultat(true, "", 1);
 }
 

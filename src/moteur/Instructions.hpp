@@ -36,8 +36,9 @@ class Instructions {
 
   Resultat executerInstructions(std::vector<Instruction>& instructions, const ContexteTour& contexte = {});
   Resultat executerInstruction(Instruction& instruction, const ContexteTour& contexte = {});
+  // `ligne`: the scenario line a console message names, 0 for none.
   Resultat executerInfinitif(const ElementsPhrase& phrase, int nbExecutions,
-                             const ContexteTour& contexte = {});
+                             const ContexteTour& contexte = {}, int ligne = 0);
   // Takes the object out of the game, and out of the ways between places when it is a door or an
   // obstacle.
   Resultat executerEffacer(Objet& objet);

@@ -2,7 +2,6 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "langue/ExprReg.hpp"
 #include "moteur/CoupuresAuteur.hpp"
 #include "moteur/Instructions.hpp"
 
@@ -47,17 +46,22 @@ Resultat Instructions::executerSauver(const ElementsPhrase& phrase) {
 
 Resultat Instructions::executerExecuter(const ElementsPhrase& phrase, int nbExecutions,
                                         const ContexteTour& contexte) {
-  const std::string complement = phrase.complement1.value_or("");
-  if (complement.starts_with("réaction ")) return executer_.executerReaction(phrase, contexte);
-  const ExprReg& motifs = ExprReg::catalogue();
-  if (motifs.xActionExecuterAction.teste(complement)) {
-    return executer_.executerAction(phrase, nbExecutions, contexte);
+  if (!phrase.execution) {
+    console::erreur(
+        "executerInfinitif >> exécuter >> complément autre que  « réaction de … », « l’action xxxx… » ou « "
+        "la "
+        "commande \"xxx…\" » pas pris en charge. sujet=" +
+        phrase.complement1.value_or(""));
+    return Resultat(false, "", 1);
   }
-  if (motifs.xActionExecuterCommande.teste(complement)) return executer_.executerCommande(phrase);
-  console::erreur(
-      "executerInfinitif >> exécuter >> complément autre que  « réaction de … », « l’action xxxx… » ou « la "
-      "commande \"xxx…\" » pas pris en charge. sujet=" +
-      complement);
+  switch (phrase.execution->sorte) {
+    case SorteExecution::reaction:
+      return executer_.executerReaction(*phrase.execution, contexte);
+    case SorteExecution::action:
+      return executer_.executerAction(*phrase.execution, nbExecutions, contexte);
+    case SorteExecution::commande:
+      return executer_.executerCommande(*phrase.execution);
+  }
   return Resultat(false, "", 1);
 }
 

@@ -638,3 +638,53 @@ TEST(ConditionHostile, TextesLongs) {
 
 }  // namespace
 }  // namespace grivon
+
+namespace grivon {
+namespace {
+
+// The compiler tells what a subject names, so that the turn finds it without reading it again.
+TEST(ConditionSujet, LaSorteDuSujetEstLueUneFois) {
+  using enum SujetCondition;
+  const std::vector<std::pair<std::string, SujetCondition>> table = {
+      {"ici est obscur", ici},
+      {"ceci est ouvert", ceci},
+      {"Cela est rouge", cela},
+      {"quantitéCeci vaut 2", quantiteTapeeCeci},
+      {"quantitéCela dépasse 1", quantiteTapeeCela},
+      {"la quantité de ceci atteint 3", quantiteDeCeci},
+      {"la quantité de cela vaut 0", quantiteDeCela},
+      {"la préposition de ceci vaut \"sous\"", prepositionCeci},
+      {"la préposition de cela vaut \"sur\"", prepositionCela},
+      {"la règle se déclenche pour la première fois", regle},
+      {"l’infinitif de l’action vaut \"prendre\"", infinitifAction},
+      {"la sortie vers le nord est ouverte", vers},
+      {"la porte vers ceci est fermée", vers},
+      {"le coffre est ouvert", parNom},
+      {"le score vaut 3", parNom},
+  };
+  for (const auto& [texte, attendue] : table) {
+    SCOPED_TRACE(texte);
+    const std::optional<ConditionMulti> condition = AnalyseurCondition::getConditionMulti(texte);
+    ASSERT_TRUE(condition && condition->condition);
+    EXPECT_EQ(condition->condition->sorteSujet, attendue);
+  }
+}
+
+// The value a comparison reads is read with the condition: a number, a word of the turn, a counter.
+TEST(ConditionSujet, LeComplementCompareEstLuEnValeur) {
+  const auto valeur = [](const std::string& texte) {
+    const std::optional<ConditionMulti> condition = AnalyseurCondition::getConditionMulti(texte);
+    EXPECT_TRUE(condition && condition->condition);
+    return condition && condition->condition ? condition->condition->valeurComplement : Boite<ValeurLue>();
+  };
+  EXPECT_EQ(valeur("le score vaut 2,5")->nombre, 2.5);
+  EXPECT_EQ(valeur("le score dépasse quantitéCeci")->mot, MotValeur::quantiteTapeeCeci);
+  EXPECT_EQ(valeur("le score atteint les tours restants")->compteur,
+            (GroupeNominal{"les ", "tours", "restants"}));
+  EXPECT_TRUE(valeur("le score vaut le prix de ceci")->propriete.has_value());
+  // "est" compares no value: nothing is read.
+  EXPECT_FALSE(valeur("le coffre est ouvert").has_value());
+}
+
+}  // namespace
+}  // namespace grivon

@@ -154,6 +154,16 @@ TEST(ListeEtats, NomTronque) {
       {"e", "e"},
       {"présentes", "présent"},
       {"visibles", "visible"},
+      {"TABLES", "TABLE"},
+      {"Ouvertes", "Ouvert"},
+      {"ble", "bl"},
+      {"bles", "bl"},
+      {"blees", "ble"},
+      {"es", "e"},
+      {"ss", "s"},
+      {"s", "s"},
+      {"quee", "que"},
+      {"ouverte\ns", "ouverte\ns"},
   };
   for (const auto& [nom, tronque] : cas) {
     SCOPED_TRACE(nom);

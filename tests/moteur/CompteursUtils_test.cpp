@@ -4,6 +4,7 @@
 
 #include "JeuEvaluation.hpp"
 #include "PetitJeu.hpp"
+#include "compilateur/LectureValeur.hpp"
 
 namespace grivon {
 namespace {
@@ -13,7 +14,7 @@ class CompteursUtilsTest : public ::testing::Test {
   essai::JeuEvaluation g{essai::scenarioGrotte()};
 };
 
-TEST(CompteursUtilsNombre, IntituleNombreVersNombre) {
+TEST(CompteursUtilsNombre, LeCompilateurLitLesNombres) {
   const std::vector<std::pair<std::string, double>> table = {
       {"12", 12},   {"-3", -3},   {"0", 0},
       {"2,5", 2.5}, {"2.5", 2.5}, {"0,25", 0.25},
@@ -22,7 +23,7 @@ TEST(CompteursUtilsNombre, IntituleNombreVersNombre) {
   };
   for (const auto& [texte, attendu] : table) {
     SCOPED_TRACE(texte);
-    EXPECT_DOUBLE_EQ(CompteursUtils::intituleNombreVersNombre(texte), attendu);
+    EXPECT_DOUBLE_EQ(LectureValeur::lire(texte).nombre.value_or(0), attendu);
   }
 }
 
@@ -49,28 +50,34 @@ TEST_F(CompteursUtilsTest, IntituleValeurVersNombre) {
   };
   for (const auto& [texte, attendu] : table) {
     SCOPED_TRACE(texte);
-    EXPECT_EQ(CompteursUtils::intituleValeurVersNombre(texte, contexte, *g.eju), attendu);
+    EXPECT_EQ(CompteursUtils::intituleValeurVersNombre(LectureValeur::lire(texte), contexte, *g.eju),
+              attendu);
   }
 }
 
 TEST(CompteursUtilsNombre, DeuxCompteursDeMemeNomNeDonnentRien) {
   essai::JeuEvaluation g{"La grotte est un lieu.\nLe score est un compteur.\n"};
-  EXPECT_EQ(CompteursUtils::intituleValeurVersNombre("le score", ContexteTour{}, *g.eju),
+  EXPECT_EQ(CompteursUtils::intituleValeurVersNombre(LectureValeur::lire("le score"), ContexteTour{}, *g.eju),
             std::optional<double>(0));
   // A second counter of the same name, as an instruction could make one.
   g.jeu->compteurs.push_back(
       std::make_unique<Compteur>("score", 5, GroupeNominal{"le ", "score", std::nullopt}));
   const essai::ConsoleCapturee console;
-  EXPECT_EQ(CompteursUtils::intituleValeurVersNombre("le score", ContexteTour{}, *g.eju), std::nullopt);
+  EXPECT_EQ(CompteursUtils::intituleValeurVersNombre(LectureValeur::lire("le score"), ContexteTour{}, *g.eju),
+            std::nullopt);
   EXPECT_TRUE(console.contient("intituleValeurVersNombre: plusieurs compteurs trouvés pour "));
 }
 
 TEST_F(CompteursUtilsTest, IntituleValeurVersString) {
-  EXPECT_EQ(CompteursUtils::intituleValeurVersString("\"rouge\"", ContexteTour{}, *g.eju), "rouge");
-  EXPECT_EQ(CompteursUtils::intituleValeurVersString("la couleur du coffre", ContexteTour{}, *g.eju), "brun");
   EXPECT_EQ(
-      CompteursUtils::intituleValeurVersString("le nombre d’objets dans le coffre", ContexteTour{}, *g.eju),
-      "1");
+      CompteursUtils::intituleValeurVersString(LectureValeur::lire("\"rouge\""), ContexteTour{}, *g.eju),
+      "rouge");
+  EXPECT_EQ(CompteursUtils::intituleValeurVersString(LectureValeur::lire("la couleur du coffre"),
+                                                     ContexteTour{}, *g.eju),
+            "brun");
+  EXPECT_EQ(CompteursUtils::intituleValeurVersString(LectureValeur::lire("le nombre d’objets dans le coffre"),
+                                                     ContexteTour{}, *g.eju),
+            "1");
 }
 
 TEST_F(CompteursUtilsTest, ChangerUnCompteur) {
@@ -91,37 +98,45 @@ TEST_F(CompteursUtilsTest, ChangerUnCompteur) {
   };
   for (const Cas& cas : table) {
     SCOPED_TRACE(cas.verbe + " " + cas.valeur);
-    CompteursUtils::changerValeurCompteurOuPropriete(&score, cas.verbe, cas.valeur, *g.eju, ContexteTour{});
+    CompteursUtils::changerValeurCompteurOuPropriete(&score, cas.verbe, LectureValeur::lireSansDe(cas.valeur),
+                                                     *g.eju, ContexteTour{});
     EXPECT_DOUBLE_EQ(score.valeur, cas.attendu);
   }
   const essai::ConsoleCapturee console;
-  CompteursUtils::changerValeurCompteurOuPropriete(&score, "est", "4", *g.eju, ContexteTour{});
+  CompteursUtils::changerValeurCompteurOuPropriete(&score, "est", LectureValeur::lireSansDe("4"), *g.eju,
+                                                   ContexteTour{});
   EXPECT_DOUBLE_EQ(score.valeur, 3.5);
   EXPECT_TRUE(console.contient("changerValeurCompteurOuPropriete: verbe inconnu:"));
-  CompteursUtils::changerValeurCompteurOuPropriete(static_cast<Compteur*>(nullptr), "vaut", "4", *g.eju,
-                                                   ContexteTour{});
+  CompteursUtils::changerValeurCompteurOuPropriete(static_cast<Compteur*>(nullptr), "vaut",
+                                                   LectureValeur::lireSansDe("4"), *g.eju, ContexteTour{});
 }
 
 TEST_F(CompteursUtilsTest, ChangerUneProprieteNombreOuMots) {
   ProprieteElement* prix = g.objet("coffre").propriete("prix");
   ASSERT_NE(prix, nullptr);
-  CompteursUtils::changerValeurCompteurOuPropriete(prix, "augmente", "de 3", *g.eju, ContexteTour{});
+  CompteursUtils::changerValeurCompteurOuPropriete(prix, "augmente", LectureValeur::lireSansDe("de 3"),
+                                                   *g.eju, ContexteTour{});
   EXPECT_EQ(prix->valeur, "15");
-  CompteursUtils::changerValeurCompteurOuPropriete(prix, "diminue", "de 0,5", *g.eju, ContexteTour{});
+  CompteursUtils::changerValeurCompteurOuPropriete(prix, "diminue", LectureValeur::lireSansDe("de 0,5"),
+                                                   *g.eju, ContexteTour{});
   EXPECT_EQ(prix->valeur, "14.5");
-  CompteursUtils::changerValeurCompteurOuPropriete(prix, "vaut", "le score", *g.eju, ContexteTour{});
+  CompteursUtils::changerValeurCompteurOuPropriete(prix, "vaut", LectureValeur::lireSansDe("le score"),
+                                                   *g.eju, ContexteTour{});
   EXPECT_EQ(prix->valeur, "10");
 
   ProprieteElement* couleur = g.objet("coffre").propriete("couleur");
   ASSERT_NE(couleur, nullptr);
-  CompteursUtils::changerValeurCompteurOuPropriete(couleur, "est", "\"vert\"", *g.eju, ContexteTour{});
+  CompteursUtils::changerValeurCompteurOuPropriete(couleur, "est", LectureValeur::lireSansDe("\"vert\""),
+                                                   *g.eju, ContexteTour{});
   EXPECT_EQ(couleur->valeur, "vert");
   const essai::ConsoleCapturee console;
-  CompteursUtils::changerValeurCompteurOuPropriete(couleur, "augmente", "de 2", *g.eju, ContexteTour{});
+  CompteursUtils::changerValeurCompteurOuPropriete(couleur, "augmente", LectureValeur::lireSansDe("de 2"),
+                                                   *g.eju, ContexteTour{});
   EXPECT_EQ(couleur->valeur, "vert");
   EXPECT_TRUE(console.contient(
       "changerValeurCompteurOuPropriete: on ne peut pas augmenter une valeur qui n’est pas un nombre."));
-  CompteursUtils::changerValeurCompteurOuPropriete(couleur, "diminue", "de 2", *g.eju, ContexteTour{});
+  CompteursUtils::changerValeurCompteurOuPropriete(couleur, "diminue", LectureValeur::lireSansDe("de 2"),
+                                                   *g.eju, ContexteTour{});
   EXPECT_TRUE(console.contient(
       "changerValeurCompteurOuPropriete: on ne peut pas diminuer une valeur qui n’est pas un nombre."));
 }
@@ -131,14 +146,17 @@ TEST_F(CompteursUtilsTest, LaQuantiteNeDescendPasSousZeroEtLIllimiteeNeChangePas
   pomme.setQuantite(3);
   ProprieteElement* quantite = pomme.propriete("quantité");
   ASSERT_NE(quantite, nullptr);
-  CompteursUtils::changerValeurCompteurOuPropriete(quantite, "diminue", "de 5", *g.eju, ContexteTour{});
+  CompteursUtils::changerValeurCompteurOuPropriete(quantite, "diminue", LectureValeur::lireSansDe("de 5"),
+                                                   *g.eju, ContexteTour{});
   EXPECT_EQ(pomme.quantite(), 0);
-  CompteursUtils::changerValeurCompteurOuPropriete(quantite, "augmente", "de 2", *g.eju, ContexteTour{});
+  CompteursUtils::changerValeurCompteurOuPropriete(quantite, "augmente", LectureValeur::lireSansDe("de 2"),
+                                                   *g.eju, ContexteTour{});
   EXPECT_EQ(pomme.quantite(), 2);
   Objet& pommes = g.objet("pommes vertes");
   ProprieteElement* illimitee = pommes.propriete("quantité");
   ASSERT_NE(illimitee, nullptr);
-  CompteursUtils::changerValeurCompteurOuPropriete(illimitee, "diminue", "de 5", *g.eju, ContexteTour{});
+  CompteursUtils::changerValeurCompteurOuPropriete(illimitee, "diminue", LectureValeur::lireSansDe("de 5"),
+                                                   *g.eju, ContexteTour{});
   EXPECT_EQ(pommes.quantite(), -1);
 }
 

@@ -326,6 +326,8 @@ TEST_F(ConditionsUtilsTest, UnHistoriqueCherchePourRienEstFaux) {
                  std::nullopt,
                  "  ",
                  std::nullopt,
+                 std::nullopt,
+                 SujetCondition::parNom,
                  std::nullopt};
   const essai::ConsoleCapturee console;
   EXPECT_FALSE(conditions.siEstVraiSansLien(vide, ContexteTour{}));

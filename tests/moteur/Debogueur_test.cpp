@@ -60,10 +60,11 @@ TEST(Debogueur, CommandesSansDetail) {
 
 TEST(Debogueur, DetailDUnContenantEtDUnLieu) {
   essai::Partie partie(scenarioDebogage());
-  // What the player cannot see is shown too.
+  // What the player cannot see is shown too; each element names the scenario line that declared it (line 1
+  // switches the library off, the salon is on line 2, the chest on line 8).
   EXPECT_EQ(
       partie.jouer("déboguer coffre"),
-      " 1 élément trouvé :{n}{n}{* • le coffre*} (m, s)" +
+      " 1 élément trouvé :{n}{n}{* • le coffre*} (m, s)" + section("déclaration", "ligne 8") +
           section("type", "contenant → objet → élément → intitulé") + section("ID", "23") +
           section("synonymes", "(aucun)") + section("visible / accessible", "oui / oui") +
           section("états",
@@ -71,9 +72,9 @@ TEST(Debogueur, DetailDUnContenantEtDUnLieu) {
           section("propriétés", "quantité : 1{u}description : \"C’est un coffre.\"{u}") +
           section("emplacement", "salon") + section("contenu", "dedans : une clé rouge et une clé bleue."));
   EXPECT_EQ(partie.jouer("déboguer salon"),
-            " 1 élément trouvé :{n}{n}{* • le salon*} (m, s)" + section("titre", "Le salon") +
-                section("type", "lieu → élément → intitulé") + section("synonymes", "(aucun)") +
-                section("états", "intact, clair et visité.") +
+            " 1 élément trouvé :{n}{n}{* • le salon*} (m, s)" + section("déclaration", "ligne 2") +
+                section("titre", "Le salon") + section("type", "lieu → élément → intitulé") +
+                section("synonymes", "(aucun)") + section("états", "intact, clair et visité.") +
                 section("contenu", "Il y a une pomme, une poire, un caillou et un coffre."));
 }
 
@@ -108,6 +109,13 @@ TEST(Debogueur, EmplacementsEtCopies) {
   EXPECT_NE(caillous.find(section("ID", "22") + section("synonymes", "le galet")), std::string::npos)
       << caillous;
   EXPECT_NE(caillous.find("(copie de 22)"), std::string::npos) << caillous;
+  // The original names its line; the copy, made while playing, has none.
+  EXPECT_EQ(caillous.find(section("déclaration", "ligne 7")),
+            caillous.rfind(section("déclaration", "ligne 7")));
+  EXPECT_NE(caillous.find(section("déclaration", "ligne 7") + section("type", "objet → élément → intitulé") +
+                          section("ID", "22")),
+            std::string::npos)
+      << caillous;
   EXPECT_NE(caillous.find(section("emplacement", "salon (dans coffre)")), std::string::npos) << caillous;
 }
 

@@ -4,6 +4,7 @@
 
 #include "JeuEvaluation.hpp"
 #include "PetitJeu.hpp"
+#include "compilateur/LectureValeur.hpp"
 #include "compilateur/PhraseUtils.hpp"
 
 namespace grivon {
@@ -50,11 +51,13 @@ struct Atelier {
   }
 
   Resultat executer(std::string_view texte, const ContexteTour& contexte = {}) {
-    const auto elements = PhraseUtils::decomposerInstruction(texte);
+    auto elements = PhraseUtils::decomposerInstruction(texte);
     if (!elements) {
       ADD_FAILURE() << "instruction pas comprise: " << texte;
       return Resultat(false, "", 0);
     }
+    // The value the compiler reads in the complement.
+    LectureValeur::lireValeurChangee(*elements);
     return changer.executerChanger(*elements, contexte);
   }
 

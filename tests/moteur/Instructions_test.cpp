@@ -74,6 +74,32 @@ TEST(Instructions, UnEchecNommeSaLigneDansLaConsole) {
   EXPECT_EQ(action.instructions.at(0).ligne, 9);
 }
 
+// The console messages of an instruction that runs too deep or that the engine does not know name the
+// scenario line too.
+TEST(Instructions, LesMessagesDuTourNommentLaLigne) {
+  {
+    const essai::ConsoleCapturee console;
+    Partie partie(sauter("dire \"s\"; exécuter l’action sauter"));
+    ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+    partie.jouer("sauter");
+    EXPECT_TRUE(
+        console.contient("00009 : executerInstruction : trop d’instructions imbriquées, le tour est arrêté."))
+        << ::testing::PrintToString(console.lus());
+  }
+  {
+    const essai::ConsoleCapturee console;
+    Partie partie(sauter("dire \"s\""));
+    Instruction faite;
+    ElementsPhrase phrase;
+    phrase.infinitif = "danser";
+    faite.instruction = std::move(phrase);
+    faite.ligne = 12;
+    partie.instructions.executerInstruction(faite);
+    EXPECT_TRUE(console.contient("00012 : executerVerbe : pas compris instruction: danser"))
+        << ::testing::PrintToString(console.lus());
+  }
+}
+
 TEST(Instructions, TerminerEtContinuerLeJeu) {
   for (const std::string verbe : {"terminer", "continuer"}) {
     SCOPED_TRACE(verbe);
@@ -219,8 +245,6 @@ TEST(Instructions, ExecuterCeQuiNeSeFaitPas) {
   const std::vector<Cas> cas{
       {"exécuter réaction de ceci", "Exécuter réaction de ceci: ceci n'est pas un objet"},
       {"exécuter réaction de cela à ceci", "Exécuter réaction de cela à ceci: cela n'est pas un objet"},
-      {"exécuter réaction du garde", "executerReaction : sujet autre que « réaction de ceci »"},
-      {"exécuter le plan", "executerInfinitif >> exécuter >> complément autre que  « réaction de … »"},
   };
   for (const auto& [instruction, message] : cas) {
     SCOPED_TRACE(instruction);
