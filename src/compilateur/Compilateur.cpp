@@ -14,6 +14,7 @@
 #include "compilateur/BalisesConnues.hpp"
 #include "compilateur/ConditionsBalises.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
+#include "compilateur/LectureBalises.hpp"
 #include "langue/ExprReg.hpp"
 #include "langue/StringUtils.hpp"
 #include "modele/ClasseUtils.hpp"
@@ -75,6 +76,9 @@ std::string preparerTexteCite(std::string_view morceau) {
 // Cuts the prepared text: unquoted pieces are split at periods, quoted pieces join the current sentence.
 class Decoupeur {
  public:
+  // Without a table, the tags of the texts are not read.
+  explicit Decoupeur(BalisesDesTextes* balises = nullptr) : balises_(balises) {}
+
   std::vector<Phrase> decouper(std::string_view prepare) {
     const auto morceaux = texte::decouper(prepare, "\"");
     // An odd number of quotes: one text is never closed, and every quote after it would swap text and
@@ -177,6 +181,7 @@ class Decoupeur {
     for (auto& condition : ConditionsBalises::trouver(prepare, ligne_)) {
       conditionsDesBalises_.push_back(std::move(condition));
     }
+    if (balises_ != nullptr) LectureBalises::retenir(prepare, *balises_);
     phrase->phrase.push_back(std::move(prepare));
   }
 
@@ -191,6 +196,7 @@ class Decoupeur {
     }
   }
 
+  BalisesDesTextes* balises_;
   std::vector<Phrase> phrases_;
   std::vector<PhraseRattachee> phrasesRattachees_;
   std::vector<BaliseInconnue> balisesInconnues_;
@@ -332,7 +338,7 @@ void rognerSurPlace(std::string& texte) {
 
 // The sentences of a text, with the error of a quote left open.
 std::vector<Phrase> decouperCode(std::string_view code, ContexteAnalyse& ctx) {
-  Decoupeur decoupeur;
+  Decoupeur decoupeur(&ctx.balisesDesTextes);
   std::vector<Phrase> phrases = decoupeur.decouper(Compilateur::preparerCode(code));
   if (const int ligne = decoupeur.ligneGuillemetOuvert(); ligne > 0) {
     AnalyseurUtils::signaler(ctx, ligne, CodeMessage::guillemetOuvert);
@@ -492,6 +498,8 @@ ResultatCompilation Compilateur::analyserScenario(std::string&& scenario, bool v
                    });
   resultat.aides = std::move(ctx.aides);
   resultat.conditionsDesTextes = std::move(ctx.conditionsDesTextes);
+  LectureBalises::retenirBalisesDuMoteur(ctx.balisesDesTextes);
+  resultat.balisesDesTextes = std::make_shared<const BalisesDesTextes>(std::move(ctx.balisesDesTextes));
   resultat.parametres = ctx.parametres;
   return resultat;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "modele/Action.hpp"
+#include "modele/BalisesDesTextes.hpp"
 #include "modele/ConditionsDesTextes.hpp"
 #include "modele/ElementGenerique.hpp"
 #include "modele/MessageCompilation.hpp"
@@ -42,6 +43,8 @@ struct ContexteAnalyse {
   Parametres parametres;
   // The conditions of the texts' "[si …]" tags, parsed once.
   ConditionsDesTextes conditionsDesTextes;
+  // The bracket tags of the texts, read once.
+  BalisesDesTextes balisesDesTextes;
   // The last property and reaction declared (copies: nothing reads them back through the element).
   std::optional<ProprieteElement> dernierePropriete;
   std::optional<Reaction> derniereReaction;

@@ -381,6 +381,7 @@ std::unique_ptr<Jeu> Generateur::genererJeu(const ResultatCompilation& resultat)
   }
   jeu->actions = resultat.actions;
   jeu->conditionsDesTextes = resultat.conditionsDesTextes;
+  jeu->balisesDesTextes = resultat.balisesDesTextes;
   for (const ElementGenerique* compteur : resultat.compteurs) {
     jeu->compteurs.push_back(creerCompteur(*compteur, classeNommee("compteur")));
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modele/Action.hpp"
+#include "modele/BalisesDesTextes.hpp"
 #include "modele/Classe.hpp"
 #include "modele/ConditionsDesTextes.hpp"
 #include "modele/ElementJeu.hpp"
@@ -86,6 +87,8 @@ struct Jeu {
   Parametres parametres;
   // The conditions of the texts' "[si …]" tags, parsed by the compiler.
   ConditionsDesTextes conditionsDesTextes;
+  // The bracket tags of the texts, read by the compiler; text production only looks them up.
+  std::shared_ptr<const BalisesDesTextes> balisesDesTextes = std::make_shared<const BalisesDesTextes>();
   Objet* joueur = nullptr;
   std::optional<std::string> titre, auteur, auteurs, version;
   std::optional<std::string> siteWebTitre, siteWebLien;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "modele/Action.hpp"
+#include "modele/BalisesDesTextes.hpp"
 #include "modele/Classe.hpp"
 #include "modele/ConditionsDesTextes.hpp"
 #include "modele/ElementGenerique.hpp"
@@ -49,6 +50,8 @@ struct ResultatCompilation {
   Parametres parametres;
   // The conditions of the texts' "[si …]" tags, parsed once.
   ConditionsDesTextes conditionsDesTextes;
+  // The bracket tags of the texts, read once; shared with every game generated from the compilation.
+  std::shared_ptr<const BalisesDesTextes> balisesDesTextes = std::make_shared<const BalisesDesTextes>();
 };
 
 }  // namespace grivon

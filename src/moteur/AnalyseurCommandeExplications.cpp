@@ -9,7 +9,8 @@ namespace grivon {
 
 namespace {
 
-// A bracket tag about the argument: balise("intitulé", "cela") gives "[intitulé cela]".
+// A bracket tag about the argument: balise("intitulé", "cela") gives "[intitulé cela]". Text production
+// only resolves the tags the compiler read: every one written here is in BalisesDesTextes::balisesDuMoteur.
 std::string balise(std::string_view nom, std::string_view mot) {
   return "[" + std::string(nom) + " " + std::string(mot) + "]";
 }

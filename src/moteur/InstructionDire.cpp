@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commun/ExpressionReguliere.hpp"
 #include "commun/Texte.hpp"
 #include "commun/Utf8.hpp"
 #include "langue/MotUtils.hpp"
@@ -117,27 +118,10 @@ std::string InstructionDire::terminerTexte(std::string texte) {
 
 // --- Tags replaced by their values ---
 
-std::vector<std::string> InstructionDire::balisesTrouvees(const std::string& texte,
-                                                          const ExpressionReguliere& motif) {
-  std::vector<std::string> balises;
-  for (const ResultatRegex& trouve : motif.toutes(texte)) {
-    const std::string balise = trouve.texte(0);
-    if (std::find(balises.begin(), balises.end(), balise) == balises.end()) balises.push_back(balise);
-  }
-  return balises;
-}
-
-std::string InstructionDire::traiterBalises(const std::string& texte, const ExpressionReguliere& motif,
-                                            const ValeurBalise& valeur) {
-  std::vector<std::string> vues;
-  std::vector<std::pair<std::string, std::string>> valeurs;
-  for (const ResultatRegex& trouve : motif.toutes(texte)) {
-    const std::string balise = trouve.texte(0);
-    if (std::find(vues.begin(), vues.end(), balise) != vues.end()) continue;
-    vues.push_back(balise);
-    if (std::optional<std::string> remplacement = valeur(trouve)) valeurs.emplace_back(balise, *remplacement);
-  }
-  return remplacerOccurrences(texte, valeurs);
+bool InstructionDire::dejaEvaluee(const std::vector<std::pair<std::string, std::string>>& valeurs,
+                                  std::string_view balise) {
+  return std::any_of(valeurs.begin(), valeurs.end(),
+                     [&](const auto& paire) { return paire.first == balise; });
 }
 
 std::string InstructionDire::remplacerOccurrences(

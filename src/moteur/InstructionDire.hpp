@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commun/ExpressionReguliere.hpp"
+#include "modele/BalisesDesTextes.hpp"
 #include "modele/ElementJeu.hpp"
 #include "modele/Jeu.hpp"
 #include "moteur/ChoixDire.hpp"
@@ -29,16 +29,12 @@ class InstructionDire {
   // `nbAffichage` counts the displays of the text, this one included (0 for a refusal text).
   std::string interpreterContenuDire(std::string_view contenu, int nbAffichage, const ContexteTour& contexte);
 
-  // Replaces each of the game-property tags found in `texte` by its value ("!?!" when it names
-  // nothing). `formeCourte`: the tags are written without "de" ("[prix ceci]").
-  std::string suiteTraiterPropriete(std::string texte, const std::vector<std::string>& balises,
-                                    bool formeCourte, const ContexteTour& contexte);
+  // Replaces each tag of `texte` that names a value of the game in that form by its value ("!?!" when
+  // it names nothing).
+  std::string suiteTraiterPropriete(std::string texte, FormeReference forme, const ContexteTour& contexte);
 
   // The verb of a [v …] tag conjugated for its target, with its reflexive pronoun and its negation.
-  // The place is part of the call but plays no part in the form.
-  std::string calculerConjugaison(std::string_view verbe, std::string_view temps,
-                                  std::optional<std::string_view> negation, std::string_view motCible,
-                                  const Lieu* lieu, const ContexteTour& contexte);
+  std::string calculerConjugaison(const BaliseVerbe& balise, const ContexteTour& contexte);
 
   // --- Choice and condition blocks ---
 
@@ -49,7 +45,7 @@ class InstructionDire {
   bool estConditionDescriptionRemplie(std::string_view balise, ChoixDire& statut,
                                       const ContexteTour& contexte);
   // How many choices the block opened at the current piece has.
-  static int calculerNbChoix(ChoixDire& statut);
+  int calculerNbChoix(ChoixDire& statut) const;
 
   // --- Contents, status, obstacles, exits and help ---
   // The two content operations succeed only when the container could be examined (an object or a
@@ -90,16 +86,26 @@ class InstructionDire {
   // through a tag stops there.
   int proprietesImbriquees_ = 0;
 
-  // The value of a tag, or nothing to leave the tag in the text.
-  using ValeurBalise = std::function<std::optional<std::string>(const ResultatRegex&)>;
-
-  // Each distinct tag that `motif` finds is evaluated once, in order of first appearance; then every
-  // occurrence of it is replaced. A value put in is not searched again.
-  static std::string traiterBalises(const std::string& texte, const ExpressionReguliere& motif,
-                                    const ValeurBalise& valeur);
+  // Each distinct tag of the text that has a meaning of kind `Sens` (read by the compiler) is evaluated
+  // once, in order of first appearance; then every occurrence of it is replaced. A value put in is not
+  // searched again.
+  template <typename Sens, typename Valeur>
+  std::string traiterBalises(const std::string& texte, const Valeur& valeur) {
+    std::vector<std::pair<std::string, std::string>> valeurs;
+    for (const std::string_view interieur : BalisesDesTextes::interieurs(texte)) {
+      const Sens* sens = jeu_.balisesDesTextes->trouver<Sens>(interieur);
+      if (sens == nullptr) continue;
+      std::string balise = "[" + std::string(interieur) + "]";
+      if (dejaEvaluee(valeurs, balise)) continue;
+      std::string remplacement = valeur(*sens);
+      valeurs.emplace_back(std::move(balise), std::move(remplacement));
+    }
+    return remplacerOccurrences(texte, valeurs);
+  }
+  static bool dejaEvaluee(const std::vector<std::pair<std::string, std::string>>& valeurs,
+                          std::string_view balise);
   static std::string remplacerOccurrences(const std::string& texte,
                                           const std::vector<std::pair<std::string, std::string>>& valeurs);
-  static std::vector<std::string> balisesTrouvees(const std::string& texte, const ExpressionReguliere& motif);
 
   // Every pass of a text but the blocks, in the order of interpreterContenuDire.
   std::string resoudreBalises(std::string texte, const ContexteTour& contexte);
@@ -127,7 +133,7 @@ class InstructionDire {
                              const ContexteTour& contexte);
   std::string valeurProprieteNommee(std::string_view nom, std::string_view motCible,
                                     const ContexteTour& contexte);
-  std::string valeurProprieteDuJeu(std::string_view balise, bool formeCourte, const ContexteTour& contexte);
+  std::string valeurProprieteDuJeu(const BaliseReference& balise, const ContexteTour& contexte);
   // The text property shown once more: its counter goes up first, then its blocks are resolved.
   // Its tags are those of the element it belongs to: ceci there is that element.
   std::string afficherProprieteComptee(ProprieteElement& propriete, ElementJeu& element,

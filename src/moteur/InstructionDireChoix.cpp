@@ -5,19 +5,17 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "langue/ExprReg.hpp"
 #include "moteur/InstructionDire.hpp"
 
 namespace grivon {
 
 namespace {
 
-// "1ère fois", "2e fois", "10ème fois"…: the N of the tag, or nothing.
-std::optional<int> numeroDeFois(std::string_view balise) {
-  const ExpressionReguliere& fois = ExprReg::catalogue().xBaliseFois;
-  const std::optional<ResultatRegex> trouve = fois.executer(balise);
-  if (!trouve) return std::nullopt;
-  return std::stoi(trouve->texte(1));
+// "1ère fois", "2e fois", "10ème fois"…: the N of the tag as the compiler read it, or nothing.
+std::optional<int> numeroDeFois(const BalisesDesTextes& balises, std::string_view balise) {
+  const BaliseFois* fois = balises.trouver<BaliseFois>(balise);
+  if (fois == nullptr) return std::nullopt;
+  return fois->numero;
 }
 
 // Written in any case, as the tags are read.
@@ -90,7 +88,7 @@ bool InstructionDire::estConditionDescriptionRemplie(std::string_view balise, Ch
                                                      const ContexteTour& contexte) {
   const std::string t = utf8::minuscules(balise);
   bool retVal = false;
-  if (const std::optional<int> fois = numeroDeFois(t)) {
+  if (const std::optional<int> fois = numeroDeFois(*jeu_.balisesDesTextes, balise)) {
     statut.conditionDebutee = TypeChoix::fois;
     statut.nbChoix = calculerNbChoix(statut);
     retVal = statut.nbAffichage == *fois;
@@ -184,7 +182,7 @@ bool InstructionDire::evaluerConditionBalise(std::string_view condition, ChoixDi
   return statut.siVrai;
 }
 
-int InstructionDire::calculerNbChoix(ChoixDire& statut) {
+int InstructionDire::calculerNbChoix(ChoixDire& statut) const {
   const int nbMorceaux = static_cast<int>(statut.morceaux.size());
   const auto morceau = [&](int i) -> std::string_view {
     return i >= 0 && i < nbMorceaux ? std::string_view(statut.morceaux[i]) : std::string_view();
@@ -197,7 +195,7 @@ int InstructionDire::calculerNbChoix(ChoixDire& statut) {
     ++nbChoix;
   } while (!estFinChoix(morceau(i)) && i < nbMorceaux - 3);
   if (statut.conditionDebutee == TypeChoix::fois && utf8::minuscules(morceau(i - 2)) == "puis") {
-    if (const std::optional<int> fois = numeroDeFois(morceau(i - 4))) {
+    if (const std::optional<int> fois = numeroDeFois(*jeu_.balisesDesTextes, morceau(i - 4))) {
       statut.plusGrandChoix = *fois;
     } else {
       console::avertissement("'puis' ne suit pas un 'Xe fois'");

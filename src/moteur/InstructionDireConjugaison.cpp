@@ -1,8 +1,8 @@
 // The [v …] tags: the person comes from the target, the form from Conjugaison, and the reflexive
 // pronoun and the negation are placed around it here.
 #include "commun/Console.hpp"
+#include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
-#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "moteur/Conjugaison.hpp"
 #include "moteur/InstructionDire.hpp"
@@ -27,24 +27,15 @@ bool eliderPronom(std::string_view forme) {
 }  // namespace
 
 std::string InstructionDire::traiterVerbes(std::string texte, const ContexteTour& contexte) {
-  const ExpressionReguliere& motif = ExprReg::catalogue().xBaliseVerbe;
-  return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
-    const std::optional<std::string_view> negation =
-        balise.present(3) ? std::optional<std::string_view>(*balise.groupes[3]) : std::nullopt;
-    return calculerConjugaison(balise.texte(1), balise.texte(2), negation, balise.texte(4), nullptr,
-                               contexte);
-  });
+  return traiterBalises<BaliseVerbe>(
+      texte, [&](const BaliseVerbe& balise) { return calculerConjugaison(balise, contexte); });
 }
 
-std::string InstructionDire::calculerConjugaison(std::string_view verbe, std::string_view temps,
-                                                 std::optional<std::string_view> negation,
-                                                 std::string_view motCible, const Lieu* /*lieu*/,
-                                                 const ContexteTour& contexte) {
-  static const ExpressionReguliere pronominalDedans(R"((se |s’|s')(.+))", "i");
-  static const ExpressionReguliere pronomEnTete(R"(^(se |s’|s'))", "i");
-  const bool pronominal = pronominalDedans.teste(verbe);
-  const std::string verbeDeBase = pronomEnTete.remplacer(verbe, "");
-
+std::string InstructionDire::calculerConjugaison(const BaliseVerbe& balise, const ContexteTour& contexte) {
+  const std::string_view motCible = balise.cible;
+  const bool pronominal = balise.pronominal;
+  const std::optional<std::string_view> negation =
+      balise.negation ? std::optional<std::string_view>(*balise.negation) : std::nullopt;
   const Cible cible = InstructionsUtils::trouverCibleSpeciale(motCible, contexte, eju_, jeu_);
   const auto* element = dynamic_cast<const ElementJeu*>(cible.intitule);
   if (element == nullptr || !ClasseUtils::heriteDe(element->classe, "element")) {
@@ -54,7 +45,7 @@ std::string InstructionDire::calculerConjugaison(std::string_view verbe, std::st
   // Without an element to agree with, the verb stays in the masculine singular.
   const std::string personne = element != nullptr && element->nombre == Nombre::p ? "3pp" : "3ps";
   const bool feminin = element != nullptr && element->genre == Genre::f;
-  const std::string forme = Conjugaison::conjuguer(verbeDeBase, temps, personne, pronominal, feminin);
+  const std::string forme = Conjugaison::conjuguer(balise.verbe, balise.temps, personne, pronominal, feminin);
 
   // A compound tense has two words, auxiliary and participle: the negation goes between them.
   const std::size_t blanc = forme.find(' ');

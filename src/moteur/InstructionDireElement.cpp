@@ -1,7 +1,6 @@
 // The element words: names, quantity, agreement endings, pronouns, articles and the typed preposition.
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "moteur/InstructionDire.hpp"
 #include "moteur/InstructionsUtils.hpp"
@@ -36,9 +35,8 @@ bool estArgument(std::string_view motCible) {
 }  // namespace
 
 std::string InstructionDire::traiterElements(std::string texte, const ContexteTour& contexte) {
-  const ExpressionReguliere& motif = ExprReg::catalogue().xBaliseElement;
-  return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
-    return valeurMotElement(balise.texte(1), balise.texte(2), contexte);
+  return traiterBalises<BaliseMotElement>(texte, [&](const BaliseMotElement& balise) {
+    return valeurMotElement(balise.motCle, balise.cible, contexte);
   });
 }
 

@@ -2,7 +2,6 @@
 // title of the place and help pages.
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "moteur/InstructionDire.hpp"
 #include "moteur/InstructionsUtils.hpp"
@@ -83,14 +82,12 @@ std::string InstructionDire::traiterStatuts(std::string texte, const ContexteTou
 
 std::string InstructionDire::traiterContenus(std::string texte, const ContexteTour& contexte) {
   if (!contient(texte, "[lister objets ") && !contient(texte, "[décrire objets ")) return texte;
-  const ExpressionReguliere& motif = ExprReg::catalogue().xBaliseListerObjets;
-  return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
-    const bool lister = utf8::minuscules(balise.texte(1)) == "lister";
-    const bool inclureCaches = balise.texte(4) != "sauf cachés";
-    const std::string mot = balise.texte(3);
+  return traiterBalises<BaliseContenu>(texte, [&](const BaliseContenu& balise) {
+    const bool inclureCaches = balise.inclureCaches;
+    const std::string& mot = balise.cible;
     const Cible contenant = InstructionsUtils::trouverCibleSpeciale(mot, contexte, eju_, jeu_);
-    const PrepositionSpatiale preposition = prepositionDe(balise.texte(2));
-    if (lister) {
+    const PrepositionSpatiale preposition = prepositionDe(balise.preposition);
+    if (balise.lister) {
       return executerListerContenu(contenant.intitule, inclureCaches, false, false, preposition).sortie;
     }
     const std::string prefixe = contenant.intitule == jeu_.joueur ? "" : "{U}Vous voyez ";
@@ -101,7 +98,8 @@ std::string InstructionDire::traiterContenus(std::string texte, const ContexteTo
       } else if (preposition == PrepositionSpatiale::sous) {
         texteSiRien = "Il n’y a rien dessous.";
       } else {
-        // Left with its tags, which the element and verb passes resolve for the container.
+        // Left with its tags, which the element and verb passes resolve for the container (the compiler
+        // reads them with the engine's own: BalisesDesTextes::balisesDuMoteur).
         texteSiRien = "[Pronom " + mot + "] [v être ipr " + mot + "] vide[s " + mot + "].";
       }
     }

@@ -5,8 +5,6 @@
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
-#include "langue/ExprReg.hpp"
-#include "modele/LectureReference.hpp"
 #include "moteur/CompteursUtils.hpp"
 #include "moteur/InstructionDire.hpp"
 #include "moteur/InstructionsUtils.hpp"
@@ -41,9 +39,8 @@ std::optional<std::optional<int>> quantiteDeLaCommande(std::string_view nom, con
 
 std::string InstructionDire::traiterProprietesNommees(std::string texte, const ContexteTour& contexte) {
   if (texte.find("[p ") == std::string::npos) return texte;
-  const ExpressionReguliere& motif = ExprReg::catalogue().xBaliseProprieteNommee;
-  return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
-    return valeurProprieteNommee(balise.texte(1), balise.texte(2), contexte);
+  return traiterBalises<BaliseProprieteNommee>(texte, [&](const BaliseProprieteNommee& balise) {
+    return valeurProprieteNommee(balise.nom, balise.cible, contexte);
   });
 }
 
@@ -73,9 +70,8 @@ std::string InstructionDire::valeurProprieteNommee(std::string_view nom, std::st
 
 std::string InstructionDire::traiterCompteurs(std::string texte, const ContexteTour& contexte) {
   if (texte.find("[c ") == std::string::npos) return texte;
-  const ExpressionReguliere& motif = ExprReg::catalogue().xBaliseQuantiteCommande;
-  return traiterBalises(texte, motif, [&](const ResultatRegex& balise) -> std::optional<std::string> {
-    const std::string nom = balise.texte(1);
+  return traiterBalises<BaliseCompteur>(texte, [&](const BaliseCompteur& balise) {
+    const std::string& nom = balise.nom;
     if (const auto quantite = quantiteDeLaCommande(nom, contexte)) {
       // Outside a command, or when none was typed, there is no quantity to show.
       return *quantite ? std::to_string(**quantite) : compteurAbsent(nom);
@@ -92,44 +88,35 @@ std::string InstructionDire::traiterCompteurs(std::string texte, const ContexteT
 std::string InstructionDire::traiterProprietesDuJeu(std::string texte, const ContexteTour& contexte) {
   // Every one of these tags starts with a bracket: a text without one is left at once.
   if (texte.find('[') == std::string::npos) return texte;
-  const ExpressionReguliere& nombreDePropriete = ExprReg::catalogue().xBaliseNombreDePropriete;
-  const ExpressionReguliere& nombreDeClasse = ExprReg::catalogue().xBaliseNombreDeClasse;
-  const ExpressionReguliere& proprieteLongue = ExprReg::catalogue().xBaliseProprieteLongue;
-  const ExpressionReguliere& proprieteCourte = ExprReg::catalogue().xBaliseProprieteCourte;
-  texte = suiteTraiterPropriete(texte, balisesTrouvees(texte, nombreDePropriete), false, contexte);
-  texte = suiteTraiterPropriete(texte, balisesTrouvees(texte, nombreDeClasse), false, contexte);
-  texte = suiteTraiterPropriete(texte, balisesTrouvees(texte, proprieteLongue), false, contexte);
-  return suiteTraiterPropriete(texte, balisesTrouvees(texte, proprieteCourte), true, contexte);
+  texte = suiteTraiterPropriete(std::move(texte), FormeReference::nombreDePropriete, contexte);
+  texte = suiteTraiterPropriete(std::move(texte), FormeReference::nombreDeClasse, contexte);
+  texte = suiteTraiterPropriete(std::move(texte), FormeReference::longue, contexte);
+  return suiteTraiterPropriete(std::move(texte), FormeReference::courte, contexte);
 }
 
-std::string InstructionDire::suiteTraiterPropriete(std::string texte, const std::vector<std::string>& balises,
-                                                   bool formeCourte, const ContexteTour& contexte) {
+std::string InstructionDire::suiteTraiterPropriete(std::string texte, FormeReference forme,
+                                                   const ContexteTour& contexte) {
   std::vector<std::pair<std::string, std::string>> valeurs;
-  for (const std::string& balise : balises) {
-    const bool dejaVue =
-        std::any_of(valeurs.begin(), valeurs.end(), [&](const auto& paire) { return paire.first == balise; });
-    if (!dejaVue) valeurs.emplace_back(balise, valeurProprieteDuJeu(balise, formeCourte, contexte));
+  // Found first, then evaluated: the values put in are not searched.
+  std::vector<std::pair<std::string, const BaliseReference*>> trouvees;
+  for (const std::string_view interieur : BalisesDesTextes::interieurs(texte)) {
+    if (const BaliseReference* balise = jeu_.balisesDesTextes->reference(interieur, forme)) {
+      trouvees.emplace_back("[" + std::string(interieur) + "]", balise);
+    }
+  }
+  for (const auto& [balise, reference] : trouvees) {
+    if (!dejaEvaluee(valeurs, balise))
+      valeurs.emplace_back(balise, valeurProprieteDuJeu(*reference, contexte));
   }
   return remplacerOccurrences(texte, valeurs);
 }
 
-std::string InstructionDire::valeurProprieteDuJeu(std::string_view balise, bool formeCourte,
+std::string InstructionDire::valeurProprieteDuJeu(const BaliseReference& balise,
                                                   const ContexteTour& contexte) {
   static constexpr std::string_view inconnue = "!?!";
-  if (balise.size() < 2) return std::string(inconnue);
-  std::string interieur(balise.substr(1, balise.size() - 2));
-  // "[prix ceci]" reads as "prix de ceci".
-  if (formeCourte) {
-    const std::size_t blanc = interieur.find(' ');
-    if (blanc != std::string::npos) interieur.replace(blanc, 1, " de ");
-  }
-  const std::string minuscule = utf8::minuscules(interieur);
-  const bool avecArticle = minuscule.starts_with("le ") || minuscule.starts_with("la ") ||
-                           minuscule.starts_with("les ") || minuscule.starts_with("l'") ||
-                           minuscule.starts_with("l’");
-  if (!avecArticle) interieur = "le " + interieur;
-  std::optional<ProprieteJeu> reference = LectureReference::trouverPropriete(interieur);
-  if (!reference) return std::string(inconnue);
+  if (!balise.reference) return std::string(inconnue);
+  // A copy: finding the target fills in the element, the property and the class of the reference.
+  std::optional<ProprieteJeu> reference = *balise.reference;
   const CibleValeur cible = InstructionsUtils::trouverProprieteCible(*reference, contexte, eju_, jeu_);
   switch (reference->type) {
     case TypeProprieteJeu::nombreDeClasseAttributs:

@@ -6,6 +6,7 @@
 
 #include "JeuEvaluation.hpp"
 #include "compilateur/ConditionsBalises.hpp"
+#include "compilateur/LectureBalises.hpp"
 #include "moteur/InstructionDire.hpp"
 
 namespace grivon::essai {
@@ -18,11 +19,15 @@ struct DireEssai {
 
   explicit DireEssai(const std::string& scenario) : partie(scenario), dire(*partie.jeu, *partie.eju) {}
 
-  // The conditions of the text's tags parsed as the compiler would have, had the text been in the scenario.
+  // The text's tags and their conditions read as the compiler would have, had the text been in the
+  // scenario.
   void retenirConditions(std::string_view texte) {
     for (const auto& balise : ConditionsBalises::trouver(texte, 1)) {
       ConditionsBalises::retenir(balise.condition, partie.jeu->conditionsDesTextes);
     }
+    auto balises = std::make_shared<BalisesDesTextes>(*partie.jeu->balisesDesTextes);
+    LectureBalises::retenir(texte, *balises);
+    partie.jeu->balisesDesTextes = std::move(balises);
   }
 
   std::string interpreter(std::string_view texte, Intitule* ceci = nullptr, Intitule* cela = nullptr,

@@ -175,7 +175,8 @@ TEST_F(Choix, NombreDeChoix) {
     }
     statut.morceaux.push_back(morceau);
     statut.conditionDebutee = type;
-    EXPECT_EQ(InstructionDire::calculerNbChoix(statut), nbChoix);
+    essai.retenirConditions(texte);
+    EXPECT_EQ(essai.dire.calculerNbChoix(statut), nbChoix);
     EXPECT_EQ(statut.plusGrandChoix, plusGrandChoix);
   }
 }
@@ -184,7 +185,8 @@ TEST_F(Choix, PuisSansFoisAvant) {
   ConsoleCapturee console;
   ChoixDire statut(1, std::nullopt, {"", "1ère fois", "A", "sinon", "B", "puis", "C", "fin choix", ""}, 1);
   statut.conditionDebutee = TypeChoix::fois;
-  EXPECT_EQ(InstructionDire::calculerNbChoix(statut), 3);
+  essai.retenirConditions("[1ère fois]");
+  EXPECT_EQ(essai.dire.calculerNbChoix(statut), 3);
   EXPECT_EQ(statut.plusGrandChoix, -1);
   EXPECT_TRUE(console.contient("'puis' ne suit pas un 'Xe fois'"));
 }

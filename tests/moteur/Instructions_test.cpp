@@ -127,6 +127,19 @@ TEST(Instructions, UneConditionDansUnTexteEstLueParLeCompilateur) {
   EXPECT_EQ(partie.jouer("sauter"), "ailleurs");
 }
 
+TEST(Instructions, UneDescriptionChangeeEnJeuMontreSesBalises) {
+  // The new description is a quoted text of the scenario: the compiler read its tags with the others.
+  Partie partie(
+      sauter("changer la description de la pomme est \"[Intitulé ceci] [v se trouver ipr ceci] "
+             "ici[1re fois] pour la première fois[puis] encore[fin choix].\"",
+             {"jeter ceci est une action qui concerne un objet visible.",
+              "exécuter jeter ceci: dire \"[description ceci]\"."}));
+  ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+  partie.jouer("sauter");
+  EXPECT_EQ(partie.jouer("jeter la pomme"), "La pomme se trouve ici pour la première fois.{N}");
+  EXPECT_EQ(partie.jouer("jeter la pomme"), "La pomme se trouve ici encore.{N}");
+}
+
 TEST(Instructions, SauverGardeLeTexteEnMinusculesAvecSesGuillemets) {
   Partie partie(
       sauter("sauver \"Lettre Trouvée\"", {"avant sauter: si l’historique contient \"lettre trouvée\": "
