@@ -17,7 +17,7 @@ namespace {
 // The text by which an event names its argument, in lower case: "une marchandise" keeps its
 // indefinite article, so that the rule applies to a class; "la pomme" and "la porte d’entrée" lose
 // theirs and name one element.
-std::optional<std::string> argument(const std::optional<GroupeNominal>& groupe) {
+std::optional<std::string> argument(const Boite<GroupeNominal>& groupe) {
   if (!groupe) return std::nullopt;
   std::string texte;
   const std::string determinant = utf8::minuscules(groupe->determinant.value_or(""));

@@ -21,7 +21,7 @@ Json optionnel(const std::optional<T>& valeur) {
   return valeur ? Json(*valeur) : Json(nullptr);
 }
 
-Json groupeNominal(const std::optional<GroupeNominal>& groupe) {
+Json groupeNominal(const Boite<GroupeNominal>& groupe) {
   if (!groupe) return nullptr;
   return Json{{"determinant", optionnel(groupe->determinant)},
               {"nom", groupe->nom},

@@ -49,11 +49,11 @@ enum class SujetCondition : unsigned char {
 
 // One elementary condition: subject, verb, negation, complement.
 struct Condition {
-  std::optional<GroupeNominal> sujet;
+  Boite<GroupeNominal> sujet;
   std::string verbe;
   std::optional<std::string> negation;  // "pas", "plus", "ni", "aucun", "aucune"
   std::optional<std::string> complement;
-  std::optional<GroupeNominal> sujetComplement;
+  Boite<GroupeNominal> sujetComplement;
   // The subject read as a value of the game ("le prix de ceci"), by the compiler, when it reads as one.
   Boite<ProprieteJeu> proprieteSujet;
   SujetCondition sorteSujet = SujetCondition::parNom;
@@ -64,7 +64,7 @@ struct Condition {
 // An entry of a parsed condition tree: a leaf holds a condition, a group holds sub-conditions.
 struct ConditionMulti {
   LienCondition lienFrereAine = LienCondition::aucun;
-  std::optional<Condition> condition;
+  Boite<Condition> condition;  // on the heap: a group holds none
   std::vector<ConditionMulti> sousConditions;
   LienCondition typeLienSousConditions = LienCondition::aucun;
   int nbErreurs = 0;

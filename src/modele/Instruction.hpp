@@ -33,13 +33,14 @@ enum class VerbeInstruction {
 struct ElementsPhrase {
   std::string infinitif;
   VerbeInstruction verbeInstruction = VerbeInstruction::inconnu;
-  std::optional<GroupeNominal> sujet;
+  // Noun groups are on the heap, where there is one: most instructions have neither.
+  Boite<GroupeNominal> sujet;
   std::optional<std::string> verbe;
   std::optional<std::string> negation;
   std::optional<std::string> complement1;
   std::optional<std::string> preposition0;  // commands only
   std::optional<std::string> preposition1;
-  std::optional<GroupeNominal> sujetComplement1;
+  Boite<GroupeNominal> sujetComplement1;
   Boite<ProprieteJeu> proprieteSujet;
   Boite<ExecutionLue> execution;  // "exécuter" only: its complement as the compiler read it
   Boite<ValeurLue> valeur;        // "changer … vaut/augmente/diminue …": the complement read as a value

@@ -81,7 +81,7 @@ Dialogue lireDialogueAVerbe(const ResultatRegex& r) {
   return d;
 }
 
-std::optional<std::string> nomDe(const std::optional<GroupeNominal>& gn) {
+std::optional<std::string> nomDe(const Boite<GroupeNominal>& gn) {
   if (!gn) return std::nullopt;
   return gn->nom;
 }

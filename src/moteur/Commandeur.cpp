@@ -44,7 +44,7 @@ Resultat Commandeur::finaliserAction(const ActionCeciCela& action, const Eveneme
 }
 
 Argument* Commandeur::choisirArgument(const std::vector<Argument*>& arguments,
-                                      const std::optional<GroupeNominal>& groupe, std::string& sortie) {
+                                      const Boite<GroupeNominal>& groupe, std::string& sortie) {
   if (arguments.empty()) return nullptr;
   if (arguments.size() == 1) return arguments.front();
   sortie += "{+{/Il y a plusieurs résultats équivalents pour « " +

@@ -65,8 +65,8 @@ class Commandeur {
   std::string expliquerRefus(const ElementsPhrase& commande, std::optional<Correspondance>& ceci,
                              std::optional<Correspondance>& cela);
   // One of the equally good arguments, drawn by the game's random source; a warning names the words.
-  Argument* choisirArgument(const std::vector<Argument*>& arguments,
-                            const std::optional<GroupeNominal>& groupe, std::string& sortie);
+  Argument* choisirArgument(const std::vector<Argument*>& arguments, const Boite<GroupeNominal>& groupe,
+                            std::string& sortie);
   Evenement creerEvenement(const ActionCeciCela& action, const ElementsPhrase& commande, int quantiteCeci,
                            int quantiteCela) const;
   // The "avant" rules, the refusal checks, the body, the "après" rules and the closing block.

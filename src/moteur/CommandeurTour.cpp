@@ -28,7 +28,7 @@ std::string texteIncompris(std::string_view commande) {
 }
 
 // The quantity the player typed: "3 pommes", "les pommes" (all of them), "la pomme"; 0 without words.
-int quantiteTapee(const std::optional<GroupeNominal>& groupe) {
+int quantiteTapee(const Boite<GroupeNominal>& groupe) {
   if (!groupe) return 0;
   return MotUtils::getQuantite(groupe->determinant.value_or(""),
                                MotUtils::estFormePlurielle(groupe->nom) ? -1 : 1);

@@ -42,8 +42,8 @@ class InstructionChanger {
                            const ContexteTour& contexte);
   Resultat changerPropriete(const ElementsPhrase& instruction, const ContexteTour& contexte);
   void changerEtats(ElementJeu& element, const ElementsPhrase& instruction);
-  Resultat deplacer(const std::optional<GroupeNominal>& sujet, const std::optional<std::string>& preposition,
-                    const std::optional<GroupeNominal>& destination, const ContexteTour& contexte);
+  Resultat deplacer(const Boite<GroupeNominal>& sujet, const std::optional<std::string>& preposition,
+                    const Boite<GroupeNominal>& destination, const ContexteTour& contexte);
   Resultat joueurPossede(const ElementsPhrase& instruction, const ContexteTour& contexte);
   Resultat joueurPossedeContenu(std::string_view complement, const ContexteTour& contexte);
   Resultat joueurPorte(const ElementsPhrase& instruction, const ContexteTour& contexte);

@@ -65,10 +65,9 @@ Resultat InstructionChanger::changerCompteur(Compteur& compteur, const ElementsP
   return Resultat(true, "", 1);
 }
 
-Resultat InstructionChanger::deplacer(const std::optional<GroupeNominal>& sujet,
+Resultat InstructionChanger::deplacer(const Boite<GroupeNominal>& sujet,
                                       const std::optional<std::string>& preposition,
-                                      const std::optional<GroupeNominal>& destination,
-                                      const ContexteTour& contexte) {
+                                      const Boite<GroupeNominal>& destination, const ContexteTour& contexte) {
   if (deplacerCopier_ == nullptr) {
     console::erreur("InstructionChanger : pas de déplaceur pour changer une position.");
     return Resultat(false, "", 1);

@@ -30,9 +30,9 @@ PrepositionSpatiale prepositionDuContenu(std::string_view nom) {
 
 }  // namespace
 
-Resultat InstructionDeplacerCopier::executerDeplacer(const std::optional<GroupeNominal>& sujet,
+Resultat InstructionDeplacerCopier::executerDeplacer(const Boite<GroupeNominal>& sujet,
                                                      const std::optional<std::string>& preposition,
-                                                     const std::optional<GroupeNominal>& destination,
+                                                     const Boite<GroupeNominal>& destination,
                                                      const ContexteTour& contexte) {
   if (!prepositionConnue(preposition)) {
     console::erreur("executerDeplacer >>> préposition pas reconnue: " + preposition.value_or("(aucune)"));
@@ -56,9 +56,9 @@ Resultat InstructionDeplacerCopier::executerDeplacer(const std::optional<GroupeN
   return resultat;
 }
 
-Resultat InstructionDeplacerCopier::executerCopier(const std::optional<GroupeNominal>& sujet,
+Resultat InstructionDeplacerCopier::executerCopier(const Boite<GroupeNominal>& sujet,
                                                    const std::optional<std::string>& preposition,
-                                                   const std::optional<GroupeNominal>& destination,
+                                                   const Boite<GroupeNominal>& destination,
                                                    const ContexteTour& contexte) {
   if (!prepositionConnue(preposition)) {
     console::erreur("executerCopier >>> préposition pas reconnue: " + preposition.value_or("(aucune)"));

@@ -26,12 +26,10 @@ class InstructionDeplacerCopier {
 
   // The subject's determinant gives the quantity ("2 pommes", "les pommes" for all of them); the
   // preposition is "vers", "dans", "sur" or "sous".
-  Resultat executerDeplacer(const std::optional<GroupeNominal>& sujet,
-                            const std::optional<std::string>& preposition,
-                            const std::optional<GroupeNominal>& destination, const ContexteTour& contexte);
-  Resultat executerCopier(const std::optional<GroupeNominal>& sujet,
-                          const std::optional<std::string>& preposition,
-                          const std::optional<GroupeNominal>& destination, const ContexteTour& contexte);
+  Resultat executerDeplacer(const Boite<GroupeNominal>& sujet, const std::optional<std::string>& preposition,
+                            const Boite<GroupeNominal>& destination, const ContexteTour& contexte);
+  Resultat executerCopier(const Boite<GroupeNominal>& sujet, const std::optional<std::string>& preposition,
+                          const Boite<GroupeNominal>& destination, const ContexteTour& contexte);
 
   Resultat exectuterDeplacerObjetVersDestination(Objet& objet, std::string_view preposition,
                                                  ElementJeu& destination, int quantite);

@@ -66,7 +66,7 @@ class Instructions {
   Resultat executerDeplacer(const ElementsPhrase& phrase, const ContexteTour& contexte);
   Resultat executerCopier(const ElementsPhrase& phrase, const ContexteTour& contexte);
   // Where "ceci", "cela" or "ici" sends a moved object when it is a direction: the place that way.
-  Resultat deplacerVersDirection(const std::optional<GroupeNominal>& sujet, const ElementsPhrase& phrase,
+  Resultat deplacerVersDirection(const Boite<GroupeNominal>& sujet, const ElementsPhrase& phrase,
                                  const Localisation& direction, const ContexteTour& contexte);
 };
 

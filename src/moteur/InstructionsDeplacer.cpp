@@ -11,8 +11,7 @@ namespace {
 
 // "déplacer quantitéCeci ceci vers le joueur": the quantity typed in the command becomes the
 // determinant, which the mover reads.
-std::optional<GroupeNominal> sujetAvecQuantite(const std::optional<GroupeNominal>& sujet,
-                                               const ContexteTour& contexte) {
+Boite<GroupeNominal> sujetAvecQuantite(const Boite<GroupeNominal>& sujet, const ContexteTour& contexte) {
   if (!sujet || !sujet->determinant || contexte.evenement == nullptr) return sujet;
   std::optional<int> quantite;
   if (*sujet->determinant == "quantitéCeci ") {
@@ -39,7 +38,7 @@ Resultat Instructions::executerCopier(const ElementsPhrase& phrase, const Contex
 }
 
 Resultat Instructions::executerDeplacer(const ElementsPhrase& phrase, const ContexteTour& contexte) {
-  const std::optional<GroupeNominal> sujet = sujetAvecQuantite(phrase.sujet, contexte);
+  const Boite<GroupeNominal> sujet = sujetAvecQuantite(phrase.sujet, contexte);
   const std::string mot = phrase.sujetComplement1 ? phrase.sujetComplement1->nom : std::string();
   Intitule* destination = nullptr;
   if (mot == "ceci") {
@@ -64,9 +63,8 @@ Resultat Instructions::executerDeplacer(const ElementsPhrase& phrase, const Cont
   return Resultat(false, "", 1);
 }
 
-Resultat Instructions::deplacerVersDirection(const std::optional<GroupeNominal>& sujet,
-                                             const ElementsPhrase& phrase, const Localisation& direction,
-                                             const ContexteTour& contexte) {
+Resultat Instructions::deplacerVersDirection(const Boite<GroupeNominal>& sujet, const ElementsPhrase& phrase,
+                                             const Localisation& direction, const ContexteTour& contexte) {
   Lieu* lieu = eju_.getLieu(eju_.getVoisinDirectionID(direction, EClasseRacine::lieu));
   // Going out of a place with a single visible way out needs no further precision.
   if (lieu == nullptr && direction.id == ELocalisation::exterieur) {

@@ -18,7 +18,7 @@ namespace {
 // A noun group is (determinant|noun|epithet); a leaf is "link:subject verb negation «complement»
 // complement-group"; a group is "link:kind{child ; child}"; ~ marks an absent field.
 
-std::string decrire(const std::optional<GroupeNominal>& groupe) {
+std::string decrire(const Boite<GroupeNominal>& groupe) {
   if (!groupe) return "~";
   return "(" + groupe->determinant.value_or("~") + "|" + groupe->nom + "|" + groupe->epithete.value_or("~") +
          ")";

@@ -21,7 +21,7 @@ std::string decrire(const std::optional<std::string>& texte) {
   return texte ? "\"" + *texte + "\"" : "~";
 }
 
-std::string decrire(const std::optional<GroupeNominal>& groupe) {
+std::string decrire(const Boite<GroupeNominal>& groupe) {
   if (!groupe) return "~";
   return "(" + decrire(groupe->determinant) + " " + decrire(groupe->nom) + " " + decrire(groupe->epithete) +
          ")";

@@ -15,7 +15,7 @@ std::string decrire(const std::optional<std::string>& texte) {
   return texte ? "«" + *texte + "»" : "~";
 }
 
-std::string decrire(const std::optional<GroupeNominal>& groupe) {
+std::string decrire(const Boite<GroupeNominal>& groupe) {
   if (!groupe) return "~";
   return "(" + groupe->determinant.value_or("~") + "|" + groupe->nom + "|" + groupe->epithete.value_or("~") +
          ")";

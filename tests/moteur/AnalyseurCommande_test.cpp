@@ -157,7 +157,7 @@ struct Partie {
     }
   }
 
-  std::optional<Correspondance> resoudre(const std::optional<GroupeNominal>& groupe) {
+  std::optional<Correspondance> resoudre(const Boite<GroupeNominal>& groupe) {
     return eju->trouverCorrespondance(groupe ? &*groupe : nullptr, true, true);
   }
 
