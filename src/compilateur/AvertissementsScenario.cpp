@@ -8,6 +8,7 @@
 #include "commun/Utf8.hpp"
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
+#include "langue/ExprReg.hpp"
 
 namespace grivon {
 
@@ -85,8 +86,7 @@ void AvertissementsScenario::verifierGenreElide(const ElementGenerique& nouveau,
   if (determinant != "l’" && determinant != "l'") return;
   if (nouveau.genre != Genre::m) return;
   // "(m)" after the noun says that masculine is meant, and so does the class "homme".
-  static const ExpressionReguliere genreDit(R"(\(m[),]| (?:est|sont) (?:un|des) hommes?\b)", "i");
-  if (genreDit.teste(phrase.phrase.front())) return;
+  if (ExprReg::catalogue().xGenreMasculinDit.teste(phrase.phrase.front())) return;
   const std::string nom = ElementGeneriqueUtils::intituleMinuscule(nouveau);
   AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::genreElide, {determinant + nom});
 }

@@ -443,8 +443,8 @@ void Generateur::attribuerEtatsParDefaut(const Classe* classe, ElementJeu& eleme
 }
 
 ELocalisation Generateur::getLocalisation(std::string_view texte) {
-  static const ExpressionReguliere debut(R"(^((à (l’|l')|en |au( |\-))))");
-  static const ExpressionReguliere fin(R"((du|de( la| l'| l’)?|des|le|la|les|l’|l')$)");
+  const ExpressionReguliere& debut = ExprReg::catalogue().xLocalisationDebut;
+  const ExpressionReguliere& fin = ExprReg::catalogue().xLocalisationFin;
   const std::string mot = utf8::rogner(fin.remplacer(debut.remplacer(utf8::rogner(texte), ""), ""));
   if (mot == "bas" || mot == "dessous") return ELocalisation::bas;
   if (mot == "haut" || mot == "dessus") return ELocalisation::haut;

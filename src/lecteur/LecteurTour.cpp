@@ -2,6 +2,7 @@
 
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
+#include "langue/ExprReg.hpp"
 #include "lecteur/Lecteur.hpp"
 #include "lecteur/MoteurLecteur.hpp"
 #include "moteur/BalisesHtml.hpp"
@@ -14,8 +15,7 @@ namespace {
 
 // Once the game is over, only debugging, listing the commands and clearing still run.
 bool resteDisponibleApresLaFin(const std::string& commandeComplete) {
-  static const ExpressionReguliere permises("^(déboguer|sauver|effacer) ", "i");
-  return permises.teste(commandeComplete);
+  return ExprReg::catalogue().xCommandePermiseApresFin.teste(commandeComplete);
 }
 
 }  // namespace

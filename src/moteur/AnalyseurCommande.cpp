@@ -6,6 +6,7 @@
 
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
+#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 
 namespace grivon {
@@ -147,8 +148,7 @@ std::optional<std::vector<CandidatAction>> AnalyseurCommande::trouverActionPerso
 }
 
 bool AnalyseurCommande::estCibleUneClasse(const GroupeNominal& cible) {
-  static const ExpressionReguliere determinantDeClasse(R"(^(un|une|des|deux|1|2)( )?$)", "i");
-  return cible.determinant && determinantDeClasse.teste(*cible.determinant);
+  return cible.determinant && ExprReg::catalogue().xDeterminantDeClasse.teste(*cible.determinant);
 }
 
 ResultatRecherche AnalyseurCommande::verifierCandidatCeciCela(Correspondance* correspondance,

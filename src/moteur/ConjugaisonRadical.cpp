@@ -2,6 +2,7 @@
 #include <string>
 
 #include "commun/ExpressionReguliere.hpp"
+#include "langue/ExprReg.hpp"
 #include "moteur/Conjugaison.hpp"
 #include "moteur/ConjugaisonModeles.hpp"
 #include "moteur/ConjugaisonTables.hpp"
@@ -31,17 +32,11 @@ bool devantEMuet(std::string_view temps) {
 }
 
 bool elerAvecAccentGrave(std::string_view verbe) {
-  static const ExpressionReguliere liste(
-      "^(agneler|(re)?(dé)?celer|ciseler|démanteler|écarteler|encasteler|(dé)?(con)?(sur)?geler|"
-      "marteler|modeler|peler)$",
-      "i");
-  return liste.teste(verbe);
+  return ExprReg::catalogue().xVerbesElerAccentGrave.teste(verbe);
 }
 
 bool eterAvecAccentGrave(std::string_view verbe) {
-  static const ExpressionReguliere liste(
-      "^(acheter|racheter|bégueter|corseter|crocheter|fileter|fureter|haleter)$", "i");
-  return liste.teste(verbe);
+  return ExprReg::catalogue().xVerbesEterAccentGrave.teste(verbe);
 }
 
 // lever → lèv, céder → cèd, régler → règl: the last e or é of the radical, followed by one consonant

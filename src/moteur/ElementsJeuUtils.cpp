@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "commun/Console.hpp"
-#include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
 #include "langue/MotUtils.hpp"
 #include "modele/ClasseUtils.hpp"

@@ -3,6 +3,7 @@
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
+#include "langue/ExprReg.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "moteur/Conjugaison.hpp"
 #include "moteur/InstructionDire.hpp"
@@ -14,14 +15,12 @@ namespace {
 
 // "n’a pas" but "ne sont pas".
 bool eliderNegation(std::string_view forme) {
-  static const ExpressionReguliere voyelle(R"(^(a|e|é|è|ê|i|o|u|y)(.*))", "i");
-  return voyelle.teste(forme);
+  return ExprReg::catalogue().xDebutVoyelle.teste(forme);
 }
 
 // "s’ouvre" but "se ferme"; a single vowel keeps the full pronoun.
 bool eliderPronom(std::string_view forme) {
-  static const ExpressionReguliere voyelle(R"(^(a|e|é|è|ê|i|o|u|y)(.+))", "i");
-  return voyelle.teste(forme);
+  return ExprReg::catalogue().xDebutVoyelleSuivie.teste(forme);
 }
 
 }  // namespace
