@@ -38,7 +38,7 @@ std::optional<ElementsPhrase> decomposerCommandeSpeciale(const ResultatRegex& r)
 struct Dialogue {
   std::string verbe;
   GroupeNominal interlocuteur;
-  std::optional<GroupeNominal> sujet;
+  Boite<GroupeNominal> sujet;
 };
 
 // "au " holds the interlocutor's article: "montrer la clé au garde" speaks to "le garde".

@@ -31,7 +31,7 @@ std::optional<std::string> renseigne(const std::optional<std::string>& texte) {
 }
 
 // The noun group names exactly the target (case-sensitive, an absent adjective equal only to an absent one).
-bool nommeExactement(const Boite<GroupeNominal>& groupe, const GroupeNominal& cible) {
+bool nommeExactement(const std::optional<GroupeNominal>& groupe, const GroupeNominal& cible) {
   return groupe && groupe->nom == cible.nom && renseigne(groupe->epithete) == renseigne(cible.epithete);
 }
 
