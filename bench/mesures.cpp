@@ -35,7 +35,9 @@ constexpr std::string_view aide =
     "              grivon-mesures --ecrire-scenario LIGNES FICHIER\n"
     "\n"
     "Mesure, en millisecondes (médiane des répétitions, avec le minimum et le maximum) :\n"
-    "  - la compilation de la bibliothèque des commandes de base seule (scénario vide) ;\n"
+    "  - la toute première compilation de la bibliothèque, code froid (pour information) ;\n"
+    "  - après deux secondes de compilations non mesurées (le temps qu’un moteur WebAssembly\n"
+    "    optimise le code qui sert), la compilation de la bibliothèque seule (scénario vide) ;\n"
     "  - la compilation de la bibliothèque suivie d’un scénario généré de 500 et de 5 000 lignes,\n"
     "    et le rapport des deux durées ;\n"
     "  - un tour de jeu (regarder, examiner, prendre, manger, parler, aller…) dans un jeu généré\n"
@@ -78,6 +80,8 @@ void compterMessage(NiveauConsole niveau, std::string_view message) {
 }
 
 using Horloge = std::chrono::steady_clock;
+// How long the compiler runs unmeasured before the compilations are measured.
+constexpr double dureeChauffeMs = 2000;
 
 double millisecondesDepuis(Horloge::time_point debut) {
   return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
@@ -175,6 +179,14 @@ class Banc {
       afficher();
       return statut;
     }
+    const Statistiques froide = mesurerPremiereCompilation();
+    lignes_.push_back({"premiereCompilation",
+                       "première compilation, code froid (information)",
+                       froide,
+                       {},
+                       "ms",
+                       processeurDernier_});
+    chauffer();
     const Statistiques bib = mesurerCompilation("", "bibliothèque seule", statut);
     const double processeurBib = processeurDernier_;
     lignes_.push_back({"bibliotheque", "bibliothèque seule (scénario vide)", bib, 10.0, "ms", processeurBib});
@@ -231,6 +243,29 @@ class Banc {
     return std::to_string(s.lignes) + " lignes (" + std::to_string(s.lieux) + " lieux, " +
            std::to_string(s.objets) + " objets, " + std::to_string(s.actions) + " actions, " +
            std::to_string(s.regles) + " règles)";
+  }
+
+  // The very first compilation of the process, library alone: what an author waits for on opening
+  // the page, before the WebAssembly engine has optimised anything.
+  Statistiques mesurerPremiereCompilation() {
+    const auto debut = Horloge::now();
+    const std::clock_t debutProcesseur = std::clock();
+    const ResultatCompilation resultat = Compilateur::analyserScenario("", false, lecteur());
+    processeurDernier_ = millisecondesProcesseurDepuis(debutProcesseur);
+    return statistiques({millisecondesDepuis(debut)});
+  }
+
+  // A WebAssembly engine first runs a quick translation of each function, then replaces the busy ones
+  // with optimised code, in the background, a moment later: until then a compilation costs several
+  // times what it costs afterwards. The measures are of the code at its steady speed, in both builds,
+  // so the compiler runs unmeasured for a while first (a few dozen compilations natively).
+  void chauffer() {
+    const ScenarioGenere scenario = genererScenario(500);
+    const auto debut = Horloge::now();
+    for (int fois = 0; fois < 3 || millisecondesDepuis(debut) < dureeChauffeMs; ++fois) {
+      const ResultatCompilation resultat = Compilateur::analyserScenario(scenario.texte, false, lecteur());
+      if (resultat.erreurs.size() > 1000000) std::cout << "";  // keeps the result alive
+    }
   }
 
   // Compiles once unmeasured (first-use caches, checks), then `repetitions` times measured.
