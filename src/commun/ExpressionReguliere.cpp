@@ -22,11 +22,8 @@ constexpr std::uint32_t limiteTasKio = 64 * 1024;
 constexpr std::size_t pileJitMin = 32 * 1024;
 constexpr std::size_t pileJitMax = 8 * 1024 * 1024;
 
-// Options shared by every pattern: code units without UTF, ASCII \b \w \d, no \C. The start-of-match
-// optimisations are off: in 16-bit mode the JIT's ones skip real matches (/x?ceci.*/ on "ceci",
-// /(\d|)x*./ on "9"), and without them the search costs no more on the language's short texts.
-constexpr std::uint32_t optionsCommunes =
-    PCRE2_NEVER_UTF | PCRE2_NEVER_UCP | PCRE2_NEVER_BACKSLASH_C | PCRE2_NO_START_OPTIMIZE;
+// Options shared by every pattern: code units without UTF, ASCII \b \w \d, no \C.
+constexpr std::uint32_t optionsCommunes = PCRE2_NEVER_UTF | PCRE2_NEVER_UCP | PCRE2_NEVER_BACKSLASH_C;
 
 // GRIVON_REGEX_SANS_JIT forces the interpreter, as in the WebAssembly build, to check that path natively.
 bool jitDisponible() {
@@ -39,6 +36,14 @@ bool jitDisponible() {
     return jit != 0;
   }();
   return disponible;
+}
+
+// The JIT's start-of-match optimisations skip real matches in 16-bit mode (/x?ceci.*/ on "ceci",
+// /(\d|)x*./ on "9"): with the JIT they are off, and the search costs no more on the language's short
+// texts. The interpreter's are sound and keep it from trying each position of a text that cannot
+// match, which is most of what a pattern costs in WebAssembly, where there is no JIT.
+std::uint32_t optionsDemarrage() {
+  return jitDisponible() ? PCRE2_NO_START_OPTIMIZE : 0;
 }
 
 // What a thread keeps between matches: the match context (limits, callouts, JIT stack) and the
@@ -86,9 +91,14 @@ ContexteFil& contexteFil() {
 }
 
 // The subject of executer and teste in UTF-16, in a buffer the thread keeps: the same conversion as
-// utf8::versUtf16 (bad bytes become U+FFFD), without allocating on every call.
+// utf8::versUtf16 (bad bytes become U+FFFD), without allocating on every call. The compiler tries one
+// sentence against pattern after pattern: a text that was just converted is not converted again.
 const std::u16string& versUtf16Fil(std::string_view texte) {
+  thread_local std::string source;
   thread_local std::u16string tampon;
+  thread_local bool converti = false;  // tampon holds source, converted
+  if (converti && texte == source) return tampon;
+  converti = false;
   tampon.clear();
   for (std::size_t i = 0; i < texte.size();) {
     const auto octet = static_cast<unsigned char>(texte[i]);
@@ -105,6 +115,8 @@ const std::u16string& versUtf16Fil(std::string_view texte) {
       tampon.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
     }
   }
+  source.assign(texte);
+  converti = true;
   return tampon;
 }
 
@@ -201,7 +213,8 @@ struct ExpressionReguliere::Impl {
     int erreur = 0;
     PCRE2_SIZE position = 0;
     code = pcre2_compile_16(reinterpret_cast<PCRE2_SPTR16>(motifPcre.data()), motifPcre.size(),
-                            optionsCommunes | traduction.options, &erreur, &position, nullptr);
+                            optionsCommunes | optionsDemarrage() | traduction.options, &erreur, &position,
+                            nullptr);
     if (code == nullptr) {
       throw std::invalid_argument("expression régulière non prise en charge (" + messagePcre(erreur) +
                                   ") : /" + motif + "/");
@@ -215,7 +228,7 @@ struct ExpressionReguliere::Impl {
   // One exec of ECMAScript: the first match at or after `depuis` (only at `depuis` when anchored).
   // A match that PCRE2 abandons (too many steps, memory) counts as no match and is reported.
   pcre2_match_data_16* chercher(std::u16string_view sujet, std::size_t depuis, bool ancre) const {
-    if (depuis > sujet.size()) {
+    if (depuis > sujet.size() || !traduction.exiges.presentDans(sujet, depuis)) {
       return nullptr;
     }
     ContexteFil& fil = contexteFil();
@@ -299,7 +312,9 @@ struct ExpressionReguliere::Impl {
   }
 
   // RegExp.prototype[@@split]: a sticky attempt at each position; a match that ends where the last
-  // piece began does not split.
+  // piece began does not split. The first position where a sticky attempt succeeds is where an
+  // unanchored search finds its match, so the positions are skipped by one search instead of being
+  // tried one call each (a sentence of a hundred characters cost a hundred calls per pattern).
   std::vector<std::optional<std::u16string>> decouper16(std::u16string_view sujet) const {
     std::vector<std::optional<std::u16string>> pieces;
     if (sujet.empty()) {
@@ -311,12 +326,17 @@ struct ExpressionReguliere::Impl {
     std::size_t p = 0;
     std::size_t q = 0;
     while (q < sujet.size()) {
-      const pcre2_match_data_16* donnees = chercher(sujet, q, true);
+      const pcre2_match_data_16* donnees = chercher(sujet, q, options.collant);
       if (donnees == nullptr) {
-        ++q;
-        continue;
+        if (options.collant) {
+          ++q;
+          continue;
+        }
+        break;
       }
       const ResultatRegex16 r = resultat16(donnees, sujet);
+      q = r.debut;
+      if (q >= sujet.size()) break;
       const std::size_t e = std::min(r.fin, sujet.size());
       if (e == p) {
         ++q;

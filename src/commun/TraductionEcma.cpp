@@ -45,7 +45,9 @@ DrapeauxEcma lireDrapeaux(std::string_view drapeaux) {
 
 Traduction traduire(std::u16string_view motif, const DrapeauxEcma& drapeaux) {
   const ArbreEcma arbre = lireMotifEcma(motif, drapeaux.pointToutCompris);
-  return ecrirePourPcre(arbre, drapeaux, motif);
+  Traduction traduction = ecrirePourPcre(arbre, drapeaux, motif);
+  traduction.exiges = textesExiges(arbre.racine, drapeaux.casseIgnoree);
+  return traduction;
 }
 
 }  // namespace grivon::ecma

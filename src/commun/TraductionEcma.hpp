@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commun/TraductionEcmaTextesExiges.hpp"
+
 // Translation of an ECMAScript pattern (without the unicode flag) into a PCRE2 pattern for the 16-bit
 // library without UTF, which then matches exactly as ECMAScript does on UTF-16 code units.
 namespace grivon::ecma {
@@ -29,6 +31,7 @@ struct Traduction {
   std::vector<std::vector<std::uint32_t>> groupes;
   std::uint32_t groupesPcre = 0;  // PCRE2 capture groups, hidden ones included
   std::vector<std::string> noms;  // name of each ECMAScript group, empty when unnamed
+  TextesExiges exiges;            // texts of which every match holds one
 };
 
 // std::invalid_argument for a pattern that ECMAScript rejects or that cannot be translated exactly.
