@@ -9,6 +9,7 @@
 #include "commun/ExpressionReguliere.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/LectureValeur.hpp"
+#include "compilateur/LiensCondition.hpp"
 #include "compilateur/PhraseUtils.hpp"
 #include "langue/ExprReg.hpp"
 
@@ -37,32 +38,6 @@ constexpr std::array<std::pair<LienCondition, std::string_view>, 13> textesLiens
     {LienCondition::ouSi, "ou si"},
 }};
 
-// The separators, loosest first: the first one found in a text decides how it is cut, so "et"
-// binds tighter than "ou", and "ou si", "et si" bind loosest. The link word is captured so that the
-// cut keeps it between the parts. "mais plus" is a link like "mais pas": without it here the words
-// would silently end up in a complement.
-const std::vector<ExpressionReguliere>& separateursLiens() {
-  static const std::vector<ExpressionReguliere> separateurs = [] {
-    std::vector<ExpressionReguliere> liste;
-    for (std::string_view mots :
-         {"ou si", "et si", "ainsi que|mais pas|mais plus|mais bien|mais ni|mais soit", "soit", "ni", "ou",
-          "et"}) {
-      liste.emplace_back("(?: )?\\b(" + std::string(mots) + ")\\b ", "i");
-    }
-    return liste;
-  }();
-  return separateurs;
-}
-
-// part, link, part, link, … part; a single piece when no link word cuts the text.
-std::vector<std::string> decouperSurLiens(std::string_view texte) {
-  for (const ExpressionReguliere& separateur : separateursLiens()) {
-    std::vector<std::string> morceaux = separateur.decouper(texte);
-    if (morceaux.size() > 1) return morceaux;
-  }
-  return {std::string(texte)};
-}
-
 std::string placeholder(std::size_t index) {
   return "@sc" + std::to_string(index) + "@";
 }
@@ -83,6 +58,7 @@ std::optional<std::size_t> indexValide(std::string_view chiffres, const std::vec
 std::optional<std::size_t> indexPlaceholder(std::string_view texte, const std::vector<std::string>& cachees,
                                             std::size_t debutValide) {
   static const ExpressionReguliere entier("^@sc(\\d+)@$", "i");
+  if (!texte.starts_with('@')) return std::nullopt;
   const auto resultat = entier.executer(texte);
   if (!resultat) return std::nullopt;
   return indexValide(resultat->texte(1), cachees, debutValide);
@@ -218,7 +194,7 @@ ConditionMultiBrute decomposer(std::string_view morceau, bool estSuite, bool est
   if (const auto index = indexPlaceholder(texte, cachees, debutValide)) return suivreGroupe(*index);
 
   const std::string visible = cacherParentheses(texte, cachees);
-  const std::vector<std::string> morceaux = decouperSurLiens(visible);
+  const std::vector<std::string> morceaux = LiensCondition::decouper(visible);
   if (morceaux.size() < 3) {
     if (const auto index = indexPlaceholder(visible, cachees, debutValide)) return suivreGroupe(*index);
     return brute;

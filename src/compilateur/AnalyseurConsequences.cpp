@@ -110,7 +110,8 @@ std::string nettoyerMorceau(std::string_view brut) {
   texte::remplacerTout(morceau, ExprReg::caractereDebutTexte, " \"");
   texte::remplacerTout(morceau, ExprReg::caractereFinTexte, "\" ");
   static const ExpressionReguliere espaces(R"( {2,})", "g");
-  morceau = utf8::rogner(espaces.remplacer(morceau, " "));
+  if (morceau.find("  ") != std::string::npos) morceau = espaces.remplacer(morceau, " ");
+  morceau = utf8::rogner(morceau);
   if (!morceau.empty() && (morceau.back() == ';' || morceau.back() == '.')) morceau.pop_back();
   return morceau;
 }

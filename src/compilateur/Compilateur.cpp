@@ -25,8 +25,9 @@ namespace {
 
 // Patterns of the preparation, built once.
 struct MotifsPreparation {
-  // A section line loses its indentation and ends with exactly one period.
-  ExpressionReguliere ligneSection{R"(^[ \t]*((?:partie|chapitre|scène) .*?)\.?$)", "gim"};
+  // A section line loses its indentation and ends with exactly one period. It is applied to one line
+  // at a time, so "^" and "$" are the line's ends: one attempt, at its start.
+  ExpressionReguliere ligneSection{R"(^[ \t]*((?:partie|chapitre|scène) .*?)\.?$)", "i"};
   // Three periods become an ellipsis, unless they open ":.".
   ExpressionReguliere troisPoints{R"(\.\.\.(?!:\.))", "g"};
 
@@ -69,7 +70,9 @@ std::string preparerTexteCite(std::string_view morceau) {
   texte::remplacerTout(texteCite, " >>", espaceFine + "»");
   texte::remplacerTout(texteCite, " ?", espaceFine + "?");
   texte::remplacerTout(texteCite, " !", espaceFine + "!");
-  texteCite = MotifsPreparation::instance().troisPoints.remplacer(texteCite, "…");
+  if (texteCite.find("...") != std::string::npos) {
+    texteCite = MotifsPreparation::instance().troisPoints.remplacer(texteCite, "…");
+  }
   return std::string(ExprReg::caractereDebutTexte) + texteCite + std::string(ExprReg::caractereFinTexte);
 }
 
@@ -363,10 +366,18 @@ std::string Compilateur::preparerCode(std::string_view code) {
   std::string prepare;
   prepare.reserve(code.size() + code.size() / 8);
   const auto ajouter = [&](std::string_view texte) {
-    // Spaces in a row become one.
-    for (const char c : texte) {
-      if (c == ' ' && !prepare.empty() && prepare.back() == ' ') continue;
-      prepare += c;
+    // Spaces in a row become one: the text is copied in runs that each end at the first space of a
+    // run of spaces, and the spaces after it are skipped.
+    std::size_t i = 0;
+    while (i < texte.size()) {
+      if (texte[i] == ' ' && !prepare.empty() && prepare.back() == ' ') {
+        ++i;
+        continue;
+      }
+      const std::size_t doubleEspace = texte.find("  ", i);
+      const std::size_t bout = doubleEspace == std::string_view::npos ? texte.size() : doubleEspace + 1;
+      prepare.append(texte.substr(i, bout - i));
+      i = bout;
     }
   };
   std::size_t debut = 0;
