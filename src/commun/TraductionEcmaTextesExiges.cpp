@@ -55,6 +55,21 @@ std::optional<Textes> reunion(Textes gauche, const Textes& droite) {
   return gauche;
 }
 
+using Lecture = std::optional<Textes> (*)(const Noeud&, bool);
+
+// The texts `lire` gives for the branches of an alternative, together, when it gives some for each.
+std::optional<Textes> reunirBranches(const Noeud& n, bool casseIgnoree, Lecture lire) {
+  Textes resultat;
+  for (const Noeud& branche : n.enfants) {
+    const std::optional<Textes> textes = lire(branche, casseIgnoree);
+    if (!textes) return std::nullopt;
+    std::optional<Textes> ensemble = reunion(std::move(resultat), *textes);
+    if (!ensemble) return std::nullopt;
+    resultat = std::move(*ensemble);
+  }
+  return resultat;
+}
+
 // Every text the node can match, when they are few and fixed; the empty text for an assertion.
 std::optional<Textes> exacts(const Noeud& n, bool casseIgnoree) {
   switch (n.sorte) {
@@ -83,17 +98,8 @@ std::optional<Textes> exacts(const Noeud& n, bool casseIgnoree) {
       }
       return resultat;
     }
-    case SorteNoeud::alternative: {
-      Textes resultat;
-      for (const Noeud& branche : n.enfants) {
-        const std::optional<Textes> e = exacts(branche, casseIgnoree);
-        if (!e) return std::nullopt;
-        const std::optional<Textes> r = reunion(std::move(resultat), *e);
-        if (!r) return std::nullopt;
-        resultat = *r;
-      }
-      return resultat;
-    }
+    case SorteNoeud::alternative:
+      return reunirBranches(n, casseIgnoree, exacts);
     case SorteNoeud::repetition: {
       const bool uneFois = n.min == 1 && n.max == 1;
       const bool auPlusUneFois = n.min == 0 && n.max == 1;
@@ -132,17 +138,8 @@ std::optional<Textes> exiges(const Noeud& n, bool casseIgnoree) {
     case SorteNoeud::repetition:
       if (n.min == 0) return std::nullopt;
       return exiges(n.enfants[0], casseIgnoree);
-    case SorteNoeud::alternative: {
-      Textes resultat;
-      for (const Noeud& branche : n.enfants) {
-        const std::optional<Textes> e = exiges(branche, casseIgnoree);
-        if (!e) return std::nullopt;
-        const std::optional<Textes> r = reunion(std::move(resultat), *e);
-        if (!r) return std::nullopt;
-        resultat = *r;
-      }
-      return resultat;
-    }
+    case SorteNoeud::alternative:
+      return reunirBranches(n, casseIgnoree, exiges);
     case SorteNoeud::suite: {
       // Each run of terms with fixed texts is required as a whole (assertions match nothing and let
       // the run go on); a term of another kind may require texts of its own.
