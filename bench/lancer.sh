@@ -13,7 +13,8 @@ cible dans build/wasm, qui doit déjà être configuré par scripts/tester.sh), 
   - la compilation de la bibliothèque des commandes de base seule ;
   - la bibliothèque suivie d'un scénario généré de 500 et de 5 000 lignes, et leur rapport ;
   - un tour de jeu dans un jeu généré de 1 000 objets.
-Chaque chiffre est la médiane de compilations répétées (ou de tous les tours joués), en ms.
+Chaque chiffre est la médiane de compilations répétées (ou de tous les tours joués), en ms, après
+deux secondes de compilations non mesurées ; la toute première compilation est donnée pour information.
 
   --natif           seulement la mesure native
   --wasm            seulement la mesure WebAssembly (sous Node)
