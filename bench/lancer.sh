@@ -116,9 +116,9 @@ etape "Charge de la machine après les mesures : $(uptime | sed 's/.*load averag
 
 # Le tableau : une ligne par chiffre, natif et WebAssembly côte à côte.
 echo
-printf '%-26s %13s %13s %13s %9s  %s\n' "mesure (médiane)" "natif" "natif proc." "WebAssembly" "cible" \
-  "verdict (natif, temps écoulé)"
-for cle in bibliotheque scenario500 scenario5000 rapport rapportSansBibliotheque tour tour-regarder \
+printf '%-26s %13s %13s %13s %8s %9s  %s\n' "mesure (médiane)" "natif" "natif proc." "WebAssembly" "WA/natif" \
+  "cible" "verdict (natif, temps écoulé)"
+for cle in premiereCompilation bibliotheque scenario500 scenario5000 rapport rapportSansBibliotheque tour tour-regarder \
   tour-examiner tour-prendre tour-action-du-scénario tour-parler tour-manger tour-jeter tour-aller; do
   [[ -n "${RESULTATS[cible/$cle]:-}" ]] || continue
   unite=${RESULTATS[unite/$cle]}
@@ -136,11 +136,16 @@ for cle in bibliotheque scenario500 scenario5000 rapport rapportSansBibliotheque
       STATUT=1
     fi
   fi
-  printf '%-26s %13s %13s %13s %9s  %s\n' "$cle" "${natif:+$natif $unite}" "${processeur:+$processeur $unite}" \
-    "${wasm:+$wasm $unite}" \
+  rapport=""
+  if [[ -n "$natif" && -n "$wasm" && "$unite" == "ms" ]]; then
+    rapport=$(awk -v w="$wasm" -v n="$natif" 'BEGIN { if (n > 0) printf "%.1f×", w / n }')
+  fi
+  printf '%-26s %13s %13s %13s %8s %9s  %s\n' "$cle" "${natif:+$natif $unite}" "${processeur:+$processeur $unite}" \
+    "${wasm:+$wasm $unite}" "$rapport" \
     "$([[ "$cible" == "-" ]] && echo "-" || echo "< $cible $unite")" "$verdict"
 done
 echo
 echo "« natif proc. » : temps processeur du programme natif, moins sensible à la charge de la machine."
+echo "« WA/natif » : WebAssembly sur natif, en temps écoulé (cible : 3× au plus ; premiereCompilation, code froid, pour information)."
 echo "Journaux complets : $JOURNAUX/"
 exit "$STATUT"
