@@ -58,7 +58,6 @@ std::optional<std::size_t> indexValide(std::string_view chiffres, const std::vec
 std::optional<std::size_t> indexPlaceholder(std::string_view texte, const std::vector<std::string>& cachees,
                                             std::size_t debutValide) {
   static const ExpressionReguliere entier("^@sc(\\d+)@$", "i");
-  if (!texte.starts_with('@')) return std::nullopt;
   const auto resultat = entier.executer(texte);
   if (!resultat) return std::nullopt;
   return indexValide(resultat->texte(1), cachees, debutValide);

@@ -70,9 +70,7 @@ std::string preparerTexteCite(std::string_view morceau) {
   texte::remplacerTout(texteCite, " >>", espaceFine + "»");
   texte::remplacerTout(texteCite, " ?", espaceFine + "?");
   texte::remplacerTout(texteCite, " !", espaceFine + "!");
-  if (texteCite.find("...") != std::string::npos) {
-    texteCite = MotifsPreparation::instance().troisPoints.remplacer(texteCite, "…");
-  }
+  texteCite = MotifsPreparation::instance().troisPoints.remplacer(texteCite, "…");
   return std::string(ExprReg::caractereDebutTexte) + texteCite + std::string(ExprReg::caractereFinTexte);
 }
 
