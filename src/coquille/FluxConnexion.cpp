@@ -59,10 +59,6 @@ bool FluxConnexion::attendre(short evenements, Horloge::time_point echeance) con
 }
 
 ssize_t FluxConnexion::recevoir() {
-  if (lu_ == tampon_.size()) {
-    tampon_.clear();
-    lu_ = finEntete_ = 0;
-  }
   const std::size_t avant = tampon_.size();
   tampon_.resize(avant + tailleReception);
   ssize_t recu = 0;
@@ -81,20 +77,21 @@ bool FluxConnexion::attendreRequete(std::chrono::milliseconds delai) {
 FluxConnexion::IssueEntete FluxConnexion::lireEntete(std::chrono::milliseconds delai,
                                                      std::size_t tailleMaximale) {
   const auto echeance = Horloge::now() + delai;
+  // What httplib read is dropped: the buffer holds this request on, and never more than a head and a body.
+  tampon_.erase(0, lu_);
+  lu_ = 0;
   // Where the search for the blank line resumes: a few bytes back, the end marker may straddle two receipts.
-  std::size_t recherche = lu_;
+  std::size_t recherche = 0;
   for (;;) {
     const std::size_t fin = tampon_.find(finEntete, recherche);
-    if (fin != std::string::npos && fin + finEntete.size() - lu_ <= tailleMaximale) {
+    if (fin != std::string::npos && fin + finEntete.size() <= tailleMaximale) {
       finEntete_ = fin + finEntete.size();
       return IssueEntete::complete;
     }
-    if (tampon_.size() - lu_ > tailleMaximale) return IssueEntete::tropLongue;
-    recherche = std::max(lu_, tampon_.size() - std::min(tampon_.size(), finEntete.size() - 1));
+    if (tampon_.size() > tailleMaximale) return IssueEntete::tropLongue;
+    recherche = tampon_.size() - std::min(tampon_.size(), finEntete.size() - 1);
     if (!attendre(POLLIN, echeance)) return arret_ ? IssueEntete::fermee : IssueEntete::tropLente;
-    const std::size_t decalage = lu_;
     const ssize_t recu = recevoir();
-    recherche -= decalage - lu_;  // the buffer may have been emptied
     if (recu == 0 || recu == -1) return IssueEntete::fermee;
   }
 }
@@ -120,6 +117,8 @@ bool FluxConnexion::is_writable() const {
 
 ssize_t FluxConnexion::read(char* ptr, size_t size) {
   if (lu_ == tampon_.size()) {
+    tampon_.clear();
+    lu_ = 0;
     ssize_t recu = -2;
     while (recu == -2) {
       if (!attendre(POLLIN, Horloge::now() + delaiLecture)) return -1;

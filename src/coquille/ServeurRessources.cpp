@@ -316,6 +316,8 @@ ServeurRessources::ServeurRessources() : etat_(std::make_unique<Etat>()) {
   serveur.set_socket_options(optionsSocket);
   serveur.set_payload_max_length(tailleMaximaleCorps);
   serveur.set_keep_alive_max_count(requetesParConnexion);
+  // Only for the Keep-Alive header that httplib writes: the wait itself is the connection loop's.
+  serveur.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(delaiInactivite).count());
   serveur.set_pre_routing_handler(verifierHote);
   // Every path, even one whose decoded form holds a line break.
   serveur.Get(R"([\s\S]*)", repondre);

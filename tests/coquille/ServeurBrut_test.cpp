@@ -309,10 +309,12 @@ TEST_P(ServeurBrutTest, TheStopDoesNotWaitForSlowClients) {
   }
 }
 
+std::string nomForme(const testing::TestParamInfo<Forme>& forme) {
+  return forme.param == Forme::enProcessus ? "EnProcessus" : "Commande";
+}
+
 INSTANTIATE_TEST_SUITE_P(Formes, ServeurBrutTest, testing::Values(Forme::enProcessus, Forme::commande),
-                         [](const testing::TestParamInfo<Forme>& info) {
-                           return info.param == Forme::enProcessus ? "EnProcessus" : "Commande";
-                         });
+                         nomForme);
 
 }  // namespace
 }  // namespace grivon::coquille
