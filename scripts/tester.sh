@@ -100,14 +100,15 @@ if ((WASM)); then
 fi
 
 # Sous les sanitizers, seulement ce qui exerce le moteur : les tests unitaires, le pilote des
-# expressions régulières et la commande grivon qui rejoue les jeux livrés.
+# expressions régulières et la commande grivon qui rejoue les jeux livrés ; et le serveur de grivon
+# servir, qui lit des requêtes venues d’ailleurs (plages, en-têtes).
 if ((SANITIZE)); then
   etape "Construction sous sanitizers (build/sanitize)"
   t=$SECONDS
   cmake -S . -B build/sanitize -G Ninja -DGRIVON_TESTS=ON -DGRIVON_SANITIZE=ON "${LANCEUR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     >build/configuration-sanitize.log 2>&1 || { cat build/configuration-sanitize.log >&2; exit 1; }
-  cmake --build build/sanitize -j "$TACHES" --target grivon_tests grivon
+  cmake --build build/sanitize -j "$TACHES" --target grivon_tests grivon_tests_coquille grivon
   duree "$t"
 fi
 
@@ -140,7 +141,7 @@ lancer_tests() {
 
 if ((NATIF)); then lancer_tests natifs build/natif; fi
 if ((WASM)); then lancer_tests WebAssembly build/wasm; fi
-if ((SANITIZE)); then lancer_tests sanitizers build/sanitize -R '^(grivon_tests|transcriptions|partie_attendue)$'; fi
+if ((SANITIZE)); then lancer_tests sanitizers build/sanitize -R '^(grivon_tests|grivon_tests_coquille|transcriptions|partie_attendue)$'; fi
 
 etape "Bilan en $((SECONDS - DEBUT)) s"
 echo "Bilan: $REUSSIS passed, $ECHOUES failed"

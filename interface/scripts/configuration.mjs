@@ -1,10 +1,13 @@
 // Settings shared by the build and the tests.
 
-// The same policy as the server's header: the page may load from its own origin and the usual schemes,
-// images only from itself (and data: images, which the style sheets draw their check marks with).
+// The server's policy (src/coquille/PolitiqueSecurite.hpp), less frame-ancestors, which browsers take
+// from a header only: everything from the page's own origin, no inline script and no eval (compiling the
+// engine's WebAssembly is allowed on its own), inline styles for the code editor and the components, and
+// data: images and fonts for the style sheets.
 export const POLITIQUE_SECURITE =
-  "default-src blob: data: filesystem: ws: wss: http: https: grivon: 'unsafe-eval' 'unsafe-inline' 'self'; " +
-  "img-src 'self' data:";
+  "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; " +
+  "img-src 'self' data:; font-src 'self' data:; connect-src 'self'; worker-src 'self'; " +
+  "object-src 'none'; base-uri 'none'; form-action 'none'";
 
 // The display fonts served with the interface (the two others are not freely redistributable).
 export const POLICES = [

@@ -65,9 +65,12 @@ const sorties = Object.entries(resultat.metafile.outputs);
 const script = sorties.find(([, sortie]) => sortie.entryPoint === "src/main.ts")?.[0];
 const feuille = sorties.find(([nom]) => nom.endsWith(".css") && nom.includes("main-"))?.[0];
 if (!script || !feuille) throw new Error("esbuild n’a pas produit le script ou la feuille de style principale.");
-const relatif = (chemin) => chemin.replace(/^dist\//, "");
+// Addresses from the origin's root: the page answers every route of the interface, at any depth, and has
+// no <base> element (its security policy forbids one).
+const relatif = (chemin) => chemin.replace(/^dist\//, "/");
 
-// The page: inline critical styles, the main style sheet without blocking rendering, module scripts.
+// The page: inline critical styles, the main style sheet, module scripts (no inline script: the security
+// policy forbids them, event handler attributes included).
 const critiques = readFileSync(join(RACINE, "src/styles/critiques.css"), "utf8").replace(/\/\*[\s\S]*?\*\/\s*/g, "").trim();
 const page = readFileSync(join(RACINE, "src/index.html"), "utf8")
   .replace("@POLITIQUE@", POLITIQUE_SECURITE)

@@ -850,7 +850,7 @@ export class AppEditeur extends LitElement {
       <header class="barre-haut">
         <h1 class="visually-hidden">Grivon − Créer</h1>
         <a class="marque" href="/">
-          <img src="./assets/tower_50px.png" width="30" height="30" alt="" />
+          <img src="/assets/tower_50px.png" width="30" height="30" alt="" />
           <span> Grivon </span>${titre ? html`<span> − ${titre}</span>` : nothing}
         </a>
         <button

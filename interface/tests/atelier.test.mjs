@@ -28,9 +28,10 @@ async function pageNeuve(chemin = "") {
   return page;
 }
 
-// Serious and critical accessibility violations of the page as it is shown.
+// Serious and critical accessibility violations of the page as it is shown. The checker is evaluated by the
+// browser's driver: the page's security policy refuses any script element written inline.
 async function violationsGraves(page) {
-  await page.addScriptTag({ content: AXE });
+  await page.evaluate(AXE);
   const resultat = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
   return resultat.violations
     .filter((violation) => ["serious", "critical"].includes(violation.impact))
@@ -62,6 +63,34 @@ test("le modèle se charge, se compile sans erreur, et le jeu prend la main", as
   assert.deepEqual(await violationsGraves(page), []);
   await capturer(page, "onglet-apercu");
   verifierPropre(page);
+  await page.close();
+});
+
+test("la page suit sa politique de sécurité, qui refuse un script écrit dans la page", async () => {
+  const page = await nouvellePage(atelier.navigateur.contexte);
+  const reponse = await page.goto(`${atelier.serveur.adresse}ex_lieux_01`);
+  const entetes = reponse.headers();
+  for (const directive of ["default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "frame-ancestors 'none'", "base-uri 'none'"]) {
+    assert.ok(entetes["content-security-policy"].includes(directive), directive);
+  }
+  assert.equal(entetes["referrer-policy"], "no-referrer");
+  assert.equal(entetes["cross-origin-resource-policy"], "same-origin");
+  await attendreEditeur(page);
+  await compiler(page);
+  verifierPropre(page);
+
+  const execute = await page.evaluate(() => {
+    const script = document.createElement("script");
+    script.textContent = "window.injecte = true;";
+    document.body.append(script);
+    return window.injecte === true;
+  });
+  assert.equal(execute, false);
+  // The refusal reaches the test through the page's event, a moment later.
+  for (let essai = 0; essai < 50 && !page.problemes.some((p) => p.startsWith("politique : script-src")); essai++) {
+    await new Promise((resoudre) => setTimeout(resoudre, 100));
+  }
+  assert.throws(() => verifierPropre(page), /politique : script-src/);
   await page.close();
 });
 

@@ -71,10 +71,18 @@ export function preparerAtelier(ensuite = async () => {}) {
   return atelier;
 }
 
-// A page that records console errors and failed requests; `verifierPropre` fails on any not expected.
+// A page that records console errors, failed requests and breaches of its security policy;
+// `verifierPropre` fails on any not expected.
 export async function nouvellePage(contexte) {
   const page = await contexte.newPage();
   const problemes = [];
+  // Every refusal of the policy, whether or not the browser also writes it to the console.
+  await page.exposeBinding("signalerViolation", (_source, texte) => problemes.push(`politique : ${texte}`));
+  await page.addInitScript(() => {
+    document.addEventListener("securitypolicyviolation", (evenement) =>
+      window.signalerViolation(`${evenement.violatedDirective} ${evenement.blockedURI}`),
+    );
+  });
   page.on("console", (message) => {
     if (message.type() === "error") problemes.push(`console : ${message.text()}`);
   });

@@ -74,4 +74,25 @@ bool accepteZstd(std::string_view acceptEncoding) {
   return false;
 }
 
+bool hoteAutorise(std::string_view hote, int port) {
+  const std::string suffixe = ":" + std::to_string(port);
+  for (const std::string_view nom : {"127.0.0.1", "localhost"}) {
+    if (utf8::egauxSansCasse(hote, std::string(nom) + suffixe)) return true;
+    if (port == 80 && utf8::egauxSansCasse(hote, nom)) return true;
+  }
+  return false;
+}
+
+bool correspondEtiquette(std::string_view siAucune, std::string_view etiquette) {
+  while (!siAucune.empty()) {
+    const std::size_t virgule = siAucune.find(',');
+    std::string element = utf8::rogner(siAucune.substr(0, virgule));
+    siAucune = virgule == std::string_view::npos ? std::string_view() : siAucune.substr(virgule + 1);
+    if (element == "*") return true;
+    if (element.starts_with("W/")) element.erase(0, 2);
+    if (element == etiquette) return true;
+  }
+  return false;
+}
+
 }  // namespace grivon::coquille

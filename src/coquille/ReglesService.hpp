@@ -18,4 +18,11 @@ std::string_view controleCache(std::string_view chemin);
 // Whether an Accept-Encoding value accepts zstd (listed, and not with q=0).
 bool accepteZstd(std::string_view acceptEncoding);
 
+// Whether a Host header names this server as its own clients reach it: 127.0.0.1 or localhost, with the
+// port it listens on (which a browser leaves out for port 80).
+bool hoteAutorise(std::string_view hote, int port);
+
+// Whether an If-None-Match value lists this entity tag (weak tags compared as strong ones, "*" for any).
+bool correspondEtiquette(std::string_view siAucune, std::string_view etiquette);
+
 }  // namespace grivon::coquille

@@ -1,6 +1,8 @@
 // The update attempt without a window, for the tests: the questions are answered from the command line
-// and printed, and the installer step only records the package it was given.
-//   grivon-essai-mise-a-jour ADRESSE AUTORITE.pem CLE.pub|- DOSSIER oui|non
+// and printed, and the installer step takes the privileged step's copy and verification (into
+// DOSSIER.protege) and then only records the package it was given. With "remplacer", another program
+// replaces the verified package in DOSSIER before that step.
+//   grivon-essai-mise-a-jour ADRESSE AUTORITE.pem CLE.pub|- DOSSIER oui|non [remplacer]
 // Prints "QUESTION <title>", "INSTALLE <file>", "INFORMATION <text>", "JOURNAL <message>", then
 // "ISSUE <outcome>".
 #include <curl/curl.h>
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "coquille/miseajour/DeroulementMiseAJour.hpp"
+#include "coquille/miseajour/InstallationProtegee.hpp"
 
 namespace {
 
@@ -35,17 +38,34 @@ class DialoguesEcrits : public DialoguesMiseAJour {
 
 class InstallateurNote : public Installateur {
  public:
-  ResultatInstallation installer(const std::filesystem::path& paquet) override {
-    std::cout << "INSTALLE " << paquet.string() << '\n';
-    return ResultatInstallation::installee;
+  InstallateurNote(std::string cle, std::filesystem::path dossierProtege, bool remplacer)
+      : cle_(std::move(cle)), dossierProtege_(std::move(dossierProtege)), remplacer_(remplacer) {}
+
+  ResultatInstallation installer(const PaquetTelecharge& paquet) override {
+    if (remplacer_) std::ofstream(paquet.fichier, std::ios::binary | std::ios::trunc) << "un autre paquet";
+    const std::string raison =
+        installerCopieVerifiee(paquet, cle_, dossierProtege_, [&](const std::filesystem::path& copie) {
+          std::cout << "INSTALLE " << copie.string() << '\n';
+          std::filesystem::copy_file(copie, paquet.fichier.parent_path() / "installe.deb");
+          return true;
+        });
+    if (raison.empty()) return ResultatInstallation::installee;
+    std::cout << "JOURNAL étape privilégiée : " << raison << '\n';
+    return ResultatInstallation::echec;
   }
+
+ private:
+  std::string cle_;
+  std::filesystem::path dossierProtege_;
+  bool remplacer_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::cerr << "Utilisation : grivon-essai-mise-a-jour ADRESSE AUTORITE.pem CLE.pub|- DOSSIER oui|non\n";
+  if (argc != 6 && !(argc == 7 && std::string_view(argv[6]) == "remplacer")) {
+    std::cerr << "Utilisation : grivon-essai-mise-a-jour ADRESSE AUTORITE.pem CLE.pub|- DOSSIER oui|non "
+                 "[remplacer]\n";
     return 2;
   }
   ReglagesMiseAJour reglages;
@@ -58,7 +78,7 @@ int main(int argc, char** argv) {
   }
   reglages.dossierTelechargement = argv[4];
   DialoguesEcrits dialogues(std::string_view(argv[5]) == "oui");
-  InstallateurNote installateur;
+  InstallateurNote installateur(reglages.clePublique, std::string(argv[4]) + ".protege", argc == 7);
   curl_global_init(CURL_GLOBAL_DEFAULT);
   const IssueMiseAJour issue = deroulerMiseAJour(
       reglages, dialogues, installateur, [](const std::string& m) { std::cout << "JOURNAL " << m << '\n'; });

@@ -62,6 +62,21 @@ TEST(DocumentMiseAJour, DocumentsRefuses) {
   }
 }
 
+TEST(DeroulementMiseAJour, VersionDuCommentaireSigne) {
+  const std::pair<const char*, std::optional<std::string>> cas[] = {
+      {"grivon-creer 0.201.0 linux-x86_64", "0.201.0"},
+      {"grivon-creer 0.201.0", "0.201.0"},
+      {"grivon-creer 1.0.0-rc.1 linux-x86_64", "1.0.0-rc.1"},
+      {"autre-paquet 0.201.0 linux-x86_64", std::nullopt},
+      {"grivon-creer", std::nullopt},
+      {"grivon-creer v0.201.0", std::nullopt},
+      {"autre", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [commentaire, version] : cas)
+    EXPECT_EQ(versionSignee(commentaire), version) << commentaire;
+}
+
 TEST(DeroulementMiseAJour, AdresseEtQuestion) {
   EXPECT_EQ(adresseDocument("https://h/update/{{target}}/{{current_version}}.json"),
             "https://h/update/linux-x86_64/0.200.0.json");

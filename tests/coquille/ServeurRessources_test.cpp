@@ -149,6 +149,27 @@ TEST_F(ServeurRessourcesTest, AClientThatAcceptsZstdGetsTheStoredFrame) {
   EXPECT_EQ(contenu, modeleSurDisque());
 }
 
+// Each form of a resource has its own tag, and a client that holds it is told its copy is current.
+TEST_F(ServeurRessourcesTest, ATagThatMatchesGivesNotModified) {
+  const httplib::Result simple = envoyer("GET", modele);
+  const httplib::Result trame = envoyer("GET", modele, {{"Accept-Encoding", "zstd"}});
+  ASSERT_TRUE(simple && trame);
+  const std::string etiquette = simple->get_header_value("ETag");
+  ASSERT_TRUE(etiquette.size() > 2 && etiquette.front() == '"' && etiquette.back() == '"') << etiquette;
+  EXPECT_NE(trame->get_header_value("ETag"), etiquette);
+  const std::pair<std::string, int> cas[] = {
+      {etiquette, 304}, {"W/" + etiquette, 304}, {"\"autre\", " + etiquette, 304},
+      {"*", 304},       {"\"autre\"", 200},      {trame->get_header_value("ETag"), 200},
+  };
+  for (const auto& [siAucune, statut] : cas) {
+    const httplib::Result reponse = envoyer("GET", modele, {{"If-None-Match", siAucune}});
+    ASSERT_TRUE(reponse) << siAucune;
+    EXPECT_EQ(reponse->status, statut) << siAucune;
+    EXPECT_EQ(reponse->get_header_value("ETag"), etiquette) << siAucune;
+    EXPECT_EQ(reponse->body.empty(), statut == 304) << siAucune;
+  }
+}
+
 TEST_F(ServeurRessourcesTest, EveryOtherMethodIsRefused) {
   for (const char* methode : {"POST", "PUT", "DELETE", "PATCH", "OPTIONS", "TRACE"}) {
     const httplib::Result reponse = envoyer(methode, modele);

@@ -34,7 +34,10 @@ mkdir -p site
 head -c 200000 /dev/urandom >site/grivon-creer_0.201.0_amd64.deb
 head -c 1000 /dev/urandom >site/autre.deb
 minisign -S -s cle.key -m site/grivon-creer_0.201.0_amd64.deb -t "grivon-creer 0.201.0 linux-x86_64" >/dev/null
-minisign -S -s cle.key -m site/autre.deb -t "autre" >/dev/null
+minisign -S -s cle.key -m site/autre.deb -t "grivon-creer 0.201.0 linux-x86_64" >/dev/null
+# An older release, soundly signed, that a document offers as the new one.
+head -c 1000 /dev/urandom >site/grivon-creer_0.199.0_amd64.deb
+minisign -S -s cle.key -m site/grivon-creer_0.199.0_amd64.deb -t "grivon-creer 0.199.0 linux-x86_64" >/dev/null
 minisign -S -s autre.key -m site/grivon-creer_0.201.0_amd64.deb -x autre-cle.minisig -t "grivon-creer 0.201.0" >/dev/null
 rm -f cle.key autre.key
 
@@ -57,6 +60,7 @@ docs = {
   "sans-version": {"notes": "x", "url": "URL"},
   "sans-plateforme": {"version": "0.201.0", "platforms": {"win64": {"url": "URL"}}},
   "paquet-absent": doc("0.201.0", url="URL-ABSENT", signature=bon),
+  "ancien-signe": doc("0.201.0", url="URL-ANCIEN", signature=sig("site/grivon-creer_0.199.0_amd64.deb.minisig")),
 }
 for nom, d in docs.items():
     json.dump(d, open(f"site/{nom}.json", "w"))
@@ -81,7 +85,7 @@ for _ in $(seq 50); do [[ -s port ]] && break; sleep 0.1; done
 PORT=$(head -n1 port)
 [[ -n "$PORT" ]] || echec "le serveur HTTPS ne démarre pas"
 BASE="https://127.0.0.1:$PORT"
-sed -i "s#\"URL-ABSENT\"#\"$BASE/absent.deb\"#; s#\"URL\"#\"$BASE/grivon-creer_0.201.0_amd64.deb\"#" site/*.json
+sed -i "s#\"URL-ABSENT\"#\"$BASE/absent.deb\"#; s#\"URL-ANCIEN\"#\"$BASE/grivon-creer_0.199.0_amd64.deb\"#; s#\"URL\"#\"$BASE/grivon-creer_0.201.0_amd64.deb\"#" site/*.json
 # Reached only when the address's placeholders are replaced.
 mkdir -p site/linux-x86_64
 cp site/nouveau.json site/linux-x86_64/0.200.0.json
@@ -94,7 +98,7 @@ verifier() {
   grep -qx "ISSUE $issue" "$nom.out" || { cat "$nom.out"; echec "$nom : issue attendue $issue"; }
   if [[ -n "$attendu" ]]; then grep -qF -- "$attendu" "$nom.out" || { cat "$nom.out"; echec "$nom : « $attendu » manque"; }; fi
   case "$issue" in
-    installee) cmp -s "recus-$nom/grivon-creer_0.201.0_amd64.deb" site/grivon-creer_0.201.0_amd64.deb \
+    installee) cmp -s "recus-$nom/installe.deb" site/grivon-creer_0.201.0_amd64.deb \
         || echec "$nom : le paquet installé n’est pas celui qui est signé" ;;
     *) [[ ! -e "recus-$nom" ]] || [[ -z "$(ls -A "recus-$nom")" ]] || echec "$nom : un fichier a été gardé"
        ! grep -q '^INSTALLE' "$nom.out" || echec "$nom : installé" ;;
@@ -124,6 +128,18 @@ verifier sans-version sans-version.json cle.pub oui echec "Unable to extract \`v
 verifier sans-plateforme sans-plateforme.json cle.pub oui echec "Platform not available"
 verifier statut absent.json cle.pub oui echec "Download request failed with status: 404"
 verifier paquet-absent paquet-absent.json cle.pub oui echec "Download request failed with status: 404"
+# The version offered is the signed one: an older signed release offered as new is refused unasked.
+verifier ancien-signe ancien-signe.json cle.pub oui non-verifiee "la version signée (« grivon-creer 0.199.0 linux-x86_64 »)"
+! grep -q '^QUESTION' ancien-signe.out || echec "ancien-signe : question posée"
+
+# A verified package replaced by another program before the privileged step: that step verifies its
+# own copy again, and refuses it.
+"$ESSAI" "$BASE/nouveau.json" ca.pem cle.pub recus-remplace oui remplacer >remplace.out 2>&1 || echec "remplacé : code $?"
+grep -qx "ISSUE echec" remplace.out || { cat remplace.out; echec "remplacé : issue"; }
+grep -qF "étape privilégiée : le fichier ne correspond pas à sa signature" remplace.out || { cat remplace.out; echec "remplacé : raison"; }
+! grep -q '^INSTALLE' remplace.out || echec "remplacé : installé"
+[[ -z "$(ls -A recus-remplace.protege 2>/dev/null)" ]] || echec "remplacé : une copie est restée"
+echo "mise à jour : un paquet remplacé après la vérification est refusé"
 
 # An authority the build does not trust: the system's store does not know the tests' one.
 "$ESSAI" "$BASE/nouveau.json" "" cle.pub recus-inconnue oui >inconnue.out 2>&1 || true

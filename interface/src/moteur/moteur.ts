@@ -90,7 +90,7 @@ let chargement: Promise<Moteur> | null = null;
 
 export function chargerMoteur(): Promise<Moteur> {
   chargement ??= import("grivon-moteur/grivon-moteur.mjs").then((module) =>
-    module.default({ locateFile: () => new URL(adresseWasm, document.baseURI).href }),
+    module.default({ locateFile: () => new URL(adresseWasm, new URL("/", location.href)).href }),
   );
   return chargement;
 }

@@ -14,10 +14,11 @@ export async function lireFichierTexte(fichier: Blob & { name: string }): Promis
   }
 }
 
-// A resource of the application by relative path ("assets/modeles/nouveau.gvn"), or null when absent.
+// A resource of the application by its path from the root ("assets/modeles/nouveau.gvn"), or null when
+// absent. The page has no <base>: the path is taken from the origin's root, whatever the route shown.
 export async function lireRessource(chemin: string): Promise<string | null> {
   try {
-    const reponse = await fetch(chemin, { cache: "no-cache" });
+    const reponse = await fetch(new URL(chemin, new URL("/", location.href)), { cache: "no-cache" });
     if (!reponse.ok) {
       console.error("Fichier modèle pas trouvé:", chemin, reponse.status, reponse.statusText);
       return null;

@@ -1,8 +1,13 @@
 #include "coquille/fenetre/MiseAJourGtk.hpp"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <thread>
+
+#include "coquille/miseajour/InstallationProtegee.hpp"
 
 namespace grivon::coquille {
 
@@ -92,24 +97,26 @@ class DialoguesGtk : public DialoguesMiseAJour {
 // declines it, the verified package is kept for the author to install.
 class InstallateurDebian : public Installateur {
  public:
-  ResultatInstallation installer(const std::filesystem::path& paquet) override {
+  ResultatInstallation installer(const PaquetTelecharge& paquet) override {
     gchar* pkexec = g_find_program_in_path("pkexec");
     if (!pkexec) return ResultatInstallation::gardee;
-    std::string chemin = paquet.string();
-    gchar* argv[] = {pkexec,
-                     const_cast<gchar*>("apt-get"),
-                     const_cast<gchar*>("install"),
-                     const_cast<gchar*>("-y"),
-                     chemin.data(),
-                     nullptr};
+    // This very program takes the privileged step: pkexec asks for the administrator's password.
+    std::error_code erreurChemin;
+    std::string programme = std::filesystem::read_symlink("/proc/self/exe", erreurChemin).string();
+    std::string option(optionEtapePrivilegiee);
+    std::string chemin = paquet.fichier.string();
+    std::string signature = paquet.signature;
+    std::string version = paquet.version;
+    gchar* argv[] = {pkexec,           programme.data(), option.data(), chemin.data(),
+                     signature.data(), version.data(),   nullptr};
     gint statut = 0;
     GError* erreur = nullptr;
-    const bool lance = g_spawn_sync(nullptr, argv, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
-                                    nullptr, &statut, &erreur);
+    const bool lance = !erreurChemin && g_spawn_sync(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr,
+                                                     nullptr, nullptr, nullptr, &statut, &erreur);
     g_free(pkexec);
     if (!lance) {
-      std::cerr << "grivon : mise à jour : " << erreur->message << '\n';
-      g_error_free(erreur);
+      std::cerr << "grivon : mise à jour : " << (erreur ? erreur->message : erreurChemin.message()) << '\n';
+      if (erreur) g_error_free(erreur);
       return ResultatInstallation::echec;
     }
     return g_spawn_check_wait_status(statut, nullptr) ? ResultatInstallation::installee
@@ -128,6 +135,28 @@ void lancerMiseAJour(const ReglagesMiseAJour& reglages, GtkWindow* fenetre) {
         [](const std::string& message) { std::cerr << "grivon : mise à jour : " << message << '\n'; });
     std::cerr << "grivon : mise à jour : " << nomIssue(issue) << '\n';
   }).detach();
+}
+
+int etapePrivilegieeMiseAJour(std::string_view paquet, std::string_view signature, std::string_view version) {
+  if (geteuid() != 0) {
+    std::cerr << "grivon : " << optionEtapePrivilegiee
+              << " ne sert qu’à l’étape de la mise à jour lancée par pkexec.\n";
+    return 2;
+  }
+  const std::string raison = installerCopieVerifiee(
+      {std::filesystem::path(paquet), std::string(signature), std::string(version)}, GRIVON_MISE_A_JOUR_CLE,
+      std::filesystem::path(dossierProtegeMiseAJour), [](const std::filesystem::path& copie) {
+        std::string chemin = copie.string();
+        gchar* argv[] = {const_cast<gchar*>("/usr/bin/apt-get"), const_cast<gchar*>("install"),
+                         const_cast<gchar*>("-y"), chemin.data(), nullptr};
+        gint statut = 0;
+        return g_spawn_sync(nullptr, argv, nullptr, G_SPAWN_CHILD_INHERITS_STDIN, nullptr, nullptr, nullptr,
+                            nullptr, &statut, nullptr) &&
+               g_spawn_check_wait_status(statut, nullptr);
+      });
+  if (raison.empty()) return 0;
+  std::cerr << "grivon : mise à jour refusée : " << raison << ".\n";
+  return 1;
 }
 
 }  // namespace grivon::coquille

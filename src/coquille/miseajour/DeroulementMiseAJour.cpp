@@ -56,6 +56,16 @@ std::string_view nomIssue(IssueMiseAJour issue) {
   return "echec";
 }
 
+std::optional<std::string> versionSignee(std::string_view commentaire) {
+  const std::size_t espace = commentaire.find(' ');
+  if (espace == std::string_view::npos || commentaire.substr(0, espace) != nomPaquet) return std::nullopt;
+  const std::string_view suite = commentaire.substr(espace + 1);
+  const std::string version(suite.substr(0, suite.find(' ')));
+  if (version.empty() || version.front() < '0' || version.front() > '9' || !lireVersion(version))
+    return std::nullopt;
+  return version;
+}
+
 std::string adresseDocument(std::string_view modele) {
   std::string adresse(modele);
   remplacer(adresse, "{{current_version}}", versionApplication);
@@ -90,6 +100,20 @@ IssueMiseAJour deroulerMiseAJour(const ReglagesMiseAJour& reglages, DialoguesMis
   if (!distante) return journal("Unable to extract `version` from remote server"), IssueMiseAJour::echec;
   if (comparer(*distante, *lireVersion(versionApplication)) <= 0) return IssueMiseAJour::aJour;
 
+  // The document is not signed: the version offered is the one the signature's trusted comment carries,
+  // checked before the question, so that an older signed release is never offered as a new one.
+  if (!reglages.clePublique.empty() && !publication.signature.empty()) {
+    std::string commentaire;
+    const std::string raison =
+        verifierCommentaire(texteSignature(publication.signature), reglages.clePublique, commentaire);
+    if (!raison.empty()) return journal("Verify signature error: " + raison), IssueMiseAJour::nonVerifiee;
+    const std::optional<std::string> signee = versionSignee(commentaire);
+    if (signee != publication.version)
+      return journal("Verify signature error: la version signée (« " + commentaire +
+                     " ») n’est pas celle annoncée (" + publication.version + ")"),
+             IssueMiseAJour::nonVerifiee;
+  }
+
   if (!dialogues.proposerInstallation(titreProposition(), texteProposition(publication)))
     return IssueMiseAJour::refusee;
   if (reglages.clePublique.empty())
@@ -116,7 +140,7 @@ IssueMiseAJour deroulerMiseAJour(const ReglagesMiseAJour& reglages, DialoguesMis
   if (!std::filesystem::exists(fichier) || std::filesystem::file_size(fichier, erreur) != paquet.corps.size())
     return journal("cannot write " + fichier.string()), IssueMiseAJour::echec;
 
-  switch (installateur.installer(fichier)) {
+  switch (installateur.installer({fichier, texteSignature(publication.signature), publication.version})) {
     case ResultatInstallation::echec:
       journal("installer failed to start");
       return IssueMiseAJour::echec;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,12 +31,24 @@ class DialoguesMiseAJour {
 
 enum class ResultatInstallation { installee, gardee, echec };
 
+// A verified package as it was written in the author's folder, with what the privileged step needs to
+// verify it again on its own copy: another program of the author's may change that folder.
+struct PaquetTelecharge {
+  std::filesystem::path fichier;
+  std::string signature;  // the minisign signature's text
+  std::string version;    // the version its trusted comment carries
+};
+
 // The system's installer step for a verified package.
 class Installateur {
  public:
   virtual ~Installateur() = default;
-  virtual ResultatInstallation installer(const std::filesystem::path& paquet) = 0;
+  virtual ResultatInstallation installer(const PaquetTelecharge& paquet) = 0;
 };
+
+// The version a trusted comment signs: "grivon-creer 0.201.0 linux-x86_64" signs 0.201.0 of this
+// package; none for a comment that names no version of it.
+std::optional<std::string> versionSignee(std::string_view commentaire);
 
 enum class IssueMiseAJour { echec, aJour, refusee, nonVerifiee, gardee, installee };
 

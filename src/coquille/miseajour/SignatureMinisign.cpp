@@ -53,13 +53,14 @@ std::optional<ClePublique> lireCle(std::string_view texte) {
   return cle;
 }
 
-}  // namespace
+// A signature's parts, read and matched with the key.
+struct SignatureLue {
+  std::vector<unsigned char> corps;    // algorithm, key id, signature of the file
+  std::vector<unsigned char> globale;  // signature of the file's signature and the trusted comment
+  std::string_view commentaire;
+};
 
-std::string verifierSignature(std::string_view contenu, std::string_view signature,
-                              std::string_view clePublique) {
-  if (sodium_init() < 0) return "libsodium ne démarre pas";
-  const auto cle = lireCle(clePublique);
-  if (!cle) return "clé publique illisible";
+std::string lireSignature(std::string_view signature, const ClePublique& cle, SignatureLue& lue) {
   const auto parties = lignes(signature);
   if (parties.size() != 4 || !parties[0].starts_with(prefixeNonAuthentifie) ||
       !parties[2].starts_with(prefixeAuthentifie))
@@ -70,28 +71,55 @@ std::string verifierSignature(std::string_view contenu, std::string_view signatu
     return "signature illisible";
   if ((*corps)[0] != 'E' || ((*corps)[1] != 'D' && (*corps)[1] != 'd'))
     return "algorithme de signature inconnu";
-  if (!std::equal(cle->identifiant.begin(), cle->identifiant.end(), corps->begin() + 2))
+  if (!std::equal(cle.identifiant.begin(), cle.identifiant.end(), corps->begin() + 2))
     return "signé par une autre clé";
-  const unsigned char* signatureFichier = corps->data() + 10;
+  lue = {*corps, *globale, parties[2].substr(prefixeAuthentifie.size())};
+  return {};
+}
+
+// The trusted comment is signed together with the file's signature.
+std::string verifierGlobale(const SignatureLue& lue, const ClePublique& cle) {
+  std::vector<unsigned char> signe(lue.corps.begin() + 10, lue.corps.end());
+  signe.insert(signe.end(), lue.commentaire.begin(), lue.commentaire.end());
+  if (crypto_sign_verify_detached(lue.globale.data(), signe.data(), signe.size(), cle.cle.data()) != 0)
+    return "le commentaire authentifié ne correspond pas à sa signature";
+  return {};
+}
+
+}  // namespace
+
+std::string verifierCommentaire(std::string_view signature, std::string_view clePublique,
+                                std::string& commentaire) {
+  if (sodium_init() < 0) return "libsodium ne démarre pas";
+  const auto cle = lireCle(clePublique);
+  if (!cle) return "clé publique illisible";
+  SignatureLue lue;
+  if (std::string raison = lireSignature(signature, *cle, lue); !raison.empty()) return raison;
+  if (std::string raison = verifierGlobale(lue, *cle); !raison.empty()) return raison;
+  commentaire = lue.commentaire;
+  return {};
+}
+
+std::string verifierSignature(std::string_view contenu, std::string_view signature,
+                              std::string_view clePublique) {
+  if (sodium_init() < 0) return "libsodium ne démarre pas";
+  const auto cle = lireCle(clePublique);
+  if (!cle) return "clé publique illisible";
+  SignatureLue lue;
+  if (std::string raison = lireSignature(signature, *cle, lue); !raison.empty()) return raison;
+  const unsigned char* signatureFichier = lue.corps.data() + 10;
 
   std::array<unsigned char, crypto_generichash_BYTES_MAX> empreinte{};
   const auto* octets = reinterpret_cast<const unsigned char*>(contenu.data());
   std::size_t tailleSignee = contenu.size();
-  if ((*corps)[1] == 'D') {
+  if (lue.corps[1] == 'D') {
     crypto_generichash(empreinte.data(), empreinte.size(), octets, contenu.size(), nullptr, 0);
     octets = empreinte.data();
     tailleSignee = empreinte.size();
   }
   if (crypto_sign_verify_detached(signatureFichier, octets, tailleSignee, cle->cle.data()) != 0)
     return "le fichier ne correspond pas à sa signature";
-
-  // The trusted comment is signed together with the file's signature.
-  const std::string_view commentaire = parties[2].substr(prefixeAuthentifie.size());
-  std::vector<unsigned char> signe(signatureFichier, signatureFichier + crypto_sign_BYTES);
-  signe.insert(signe.end(), commentaire.begin(), commentaire.end());
-  if (crypto_sign_verify_detached(globale->data(), signe.data(), signe.size(), cle->cle.data()) != 0)
-    return "le commentaire authentifié ne correspond pas à sa signature";
-  return {};
+  return verifierGlobale(lue, *cle);
 }
 
 }  // namespace grivon::coquille

@@ -13,4 +13,9 @@ namespace grivon::coquille {
 std::string verifierSignature(std::string_view contenu, std::string_view signature,
                               std::string_view clePublique);
 
+// Only the signature's trusted comment, which can be checked before the file is at hand: written into
+// commentaire when it was signed with this key. Gives an empty string then, otherwise the reason.
+std::string verifierCommentaire(std::string_view signature, std::string_view clePublique,
+                                std::string& commentaire);
+
 }  // namespace grivon::coquille

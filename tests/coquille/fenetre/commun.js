@@ -15,6 +15,9 @@ const attendre = async (condition, quoi, delai = 60000) => {
     await new Promise((r) => setTimeout(r, 100));
   }
 };
+// The refusals of the page's security policy from the moment the check script runs.
+const violations = [];
+document.addEventListener("securitypolicyviolation", (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));
 const editeur = () => document.querySelector("#editeurAce")?.env?.editor;
 const verifier = (condition, detail) => {
   if (!condition) throw new Error(detail);

@@ -8,7 +8,10 @@ essai(async () => {
   const commandes = await fetch("assets/modeles/commandes.gvn");
   verifier(commandes.status === 200, `commandes.gvn : ${commandes.status}`);
   verifier(commandes.headers.get("content-type") === "text/plain; charset=utf-8", `type ${commandes.headers.get("content-type")}`);
-  verifier((commandes.headers.get("content-security-policy") ?? "").includes("default-src blob: data:"), "politique de sécurité");
+  const politique = commandes.headers.get("content-security-policy") ?? "";
+  for (const directive of ["default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "frame-ancestors 'none'"]) {
+    verifier(politique.includes(directive), `politique de sécurité : ${directive}`);
+  }
   verifier((await commandes.text()).length > 1000, "la bibliothèque de base");
   const absent = await fetch("assets/modeles/inexistant.gvn");
   verifier(absent.status === 404, `modèle absent : ${absent.status}`);
@@ -29,6 +32,7 @@ essai(async () => {
   ligne.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
   await attendre(() => document.querySelector("#taResultat").innerText.includes("Vous avez envie de croquer dedans."), "la réponse du jeu");
   signaler(true, "le modèle se compile et se joue");
+  verifier(violations.length === 0, `aucune violation de la politique de sécurité ${violations.join(", ")}`);
 
   // Left for the next run: a preference and the text being written.
   localStorage.setItem("EditeurTheme", "solarized_light");
