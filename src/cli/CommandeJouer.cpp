@@ -42,7 +42,8 @@ constexpr std::string_view aide =
     "  --help             affiche cette aide\n"
     "\n"
     "Code de sortie : 0 à la fin normale de la partie, 1 si rien n’a pu être compilé (aucun lieu),\n"
-    "2 si un fichier ne peut pas être lu ou si l’appel est incorrect.\n";
+    "2 si un fichier ne peut pas être lu, si l’appel est incorrect ou si une sortie ne peut pas être\n"
+    "écrite (disque plein, sortie fermée).\n";
 
 struct OptionsJouer {
   std::string_view scenario;
@@ -191,7 +192,8 @@ class PartieTerminal {
   void rejouer(const std::vector<std::string>& commandes) {
     for (const std::string& commande : commandes) {
       if (affichage_.sortieFermee() || !continuerSortie()) return;
-      valider(commande);
+      // A solution file is typed by someone else: it is held to what a player can type.
+      valider(saisieAffichable(commande));
     }
     continuerSortie();
   }
@@ -259,7 +261,9 @@ int commandeJouer(std::span<const std::string_view> arguments, const char* argv0
       std::move(*scenario), options.verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
   // The same order of actions as in the workspace, so that a game plays alike in both.
   trierActions(resultat.actions);
-  for (const MessageCompilation& erreur : resultat.erreurs) std::cerr << texteAvecLigne(erreur) << '\n';
+  for (const MessageCompilation& erreur : resultat.erreurs) {
+    std::cerr << texteAffichable(texteAvecLigne(erreur)) << '\n';
+  }
   if (resultat.monde.lieux.empty()) {
     std::cerr << "grivon jouer : le scénario « " << options.scenario
               << " » ne déclare aucun lieu : rien à jouer.\n";

@@ -24,7 +24,10 @@ Instructions::Instructions(Jeu& jeu, ElementsJeuUtils& eju, bool verbeux)
 Resultat Instructions::executerInstructions(std::vector<Instruction>& instructions,
                                             const ContexteTour& contexte) {
   Resultat resultat(true, "", 0);
-  for (Instruction& instruction : instructions) resultat.ajouter(executerInstruction(instruction, contexte));
+  for (Instruction& instruction : instructions) {
+    if (budget_.epuise()) break;
+    resultat.ajouter(executerInstruction(instruction, contexte));
+  }
   return resultat;
 }
 
@@ -51,11 +54,17 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
     console::avertissement(prefixeLigne(instruction.ligne) + "executerInstruction : pas d'infinitif :");
   }
   budget_.sortir();
+  // Its text goes up one level: counted, so that a text doubled at every level cannot outgrow the turn.
+  if (!budget_.depenserOctets(sousResultat.sortie.size())) {
+    console::erreur(prefixeLigne(instruction.ligne) +
+                    "executerInstruction : le tour a écrit trop de texte, il est arrêté.");
+    return Resultat(true, "", 1);
+  }
   Resultat resultat(true, "", 1);
-  resultat.ajouterSortie(sousResultat);
   resultat.stopperApresRegle = sousResultat.stopperApresRegle;
   resultat.terminerAvantRegle = sousResultat.terminerAvantRegle;
   resultat.terminerApresRegle = sousResultat.terminerApresRegle;
+  resultat.ajouterSortie(std::move(sousResultat));
   return resultat;
 }
 

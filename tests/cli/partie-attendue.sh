@@ -60,4 +60,44 @@ if [[ $console != *"dragon"* ]]; then
   echo "jouer --verbeux ne dit pas que le dragon est introuvable" >&2
   echecs=$((echecs + 1))
 fi
+# Nothing a scenario, a solution or a compilation message holds drives the terminal: no control
+# character reaches either stream raw, and a "<" typed does not swallow the answers after it.
+printf 'Le salon est un lieu.\nSa description est "Un salon&#27;[2J &#x9b;31m\x1b]0;titre\x07.".\nLe b\x1b[31mton est incompris ici.\n' \
+  >"$TEMPORAIRE/controles.gvn"
+printf 'regarder <b\nregarder \x1b[2J\xc2\x9b\n' >"$TEMPORAIRE/controles.sol"
+sortie=$(lancer jouer --solution "$TEMPORAIRE/controles.sol" "$TEMPORAIRE/controles.gvn" 2>&1) || true
+if LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]\|\xc2[\x80-\x9f]' <<<"$sortie"; then
+  echo "jouer laisse passer un caractère de contrôle : $(cat -v <<<"$sortie")" >&2
+  echecs=$((echecs + 1))
+fi
+if [[ $(grep -c 'Un salon\^\[\[2J' <<<"$sortie") -ne 3 || $sortie != *'> regarder <b'* ]]; then
+  echo "jouer ne montre pas les trois descriptions et l’écho « <b » : $(cat -v <<<"$sortie")" >&2
+  echecs=$((echecs + 1))
+fi
+sortie=$(lancer analyser "$TEMPORAIRE/controles.gvn" 2>&1) || true
+if [[ $sortie != *'^[[31m'* ]] || LC_ALL=C grep -q $'\x1b' <<<"$sortie"; then
+  echo "analyser écrit un caractère de contrôle brut : $(cat -v <<<"$sortie")" >&2
+  echecs=$((echecs + 1))
+fi
+
+# A result that cannot be written is a failure (2), whichever stream and whatever the command found.
+if [[ $GRIVON != *.js && -w /dev/full ]]; then
+  plein() {
+    local attendu=$1 flux=$2
+    shift 2
+    local code=0
+    if [[ $flux == 1 ]]; then lancer "$@" </dev/null >/dev/full 2>/dev/null || code=$?; else
+      lancer "$@" </dev/null 2>/dev/full >/dev/null || code=$?; fi
+    if [[ $code -ne $attendu ]]; then
+      echo "grivon $* vers /dev/full (sortie $flux) : code $code au lieu de $attendu" >&2
+      echecs=$((echecs + 1))
+    fi
+  }
+  plein 2 1 analyser "$TEMPORAIRE/controles.gvn"
+  plein 2 1 analyser "$DOSSIER/cabane.gvn"
+  plein 2 2 jouer "$TEMPORAIRE/controles.gvn"
+  plein 2 1 jouer --solution "$DOSSIER/cabane.sol" "$DOSSIER/cabane.gvn"
+  plein 2 1 --version
+  plein 2 2 jouer --graine douze "$DOSSIER/cabane.gvn"
+fi
 exit "$echecs"

@@ -108,6 +108,14 @@ TEST(LecteurTest, UneCommandeEstNettoyeeAvantSaCompletion) {
   EXPECT_EQ(partie.etat().historiqueCommandes.back(), "aller au nord");
 }
 
+TEST(LecteurTest, LEchoMontreLeTexteDuJoueurSansEnFaireDuHtml) {
+  // A "<" typed opened a tag that took the answer with it up to the next ">"; "&#27;" became an escape.
+  Partie partie;
+  const std::string tour = partie.jouer("siffler <b &#27;");
+  EXPECT_TRUE(tour.starts_with(ECHO + "siffler &lt;b &amp;#27;")) << tour;
+  EXPECT_TRUE(tour.ends_with("<i>La commande n’a renvoyé aucun retour.</i></p>")) << tour;
+}
+
 TEST(LecteurTest, UneLigneVideNeFaitRien) {
   Partie partie;
   EXPECT_EQ(partie.jouer("  "), "");
