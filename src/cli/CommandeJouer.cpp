@@ -25,6 +25,10 @@ namespace grivon::cli {
 
 namespace {
 
+// LectureCommandes::LONGUEUR_MAX_LIGNE as a French reader writes it.
+constexpr std::string_view LIMITE_TEXTE = "10\u202F000";
+static_assert(LectureCommandes::LONGUEUR_MAX_LIGNE == 10000);
+
 constexpr std::string_view aide =
     "Utilisation : grivon jouer [--solution FICHIER.sol] [--graine N] [--verbeux] FICHIER.gvn\n"
     "\n"
@@ -143,6 +147,9 @@ class AffichageTranscription {
     if (!finLigne_) ecrire("\n");
   }
 
+  // A message of grivon itself, between two turns.
+  void ecrireMessage(const std::string& message) { ecrire(message); }
+
  private:
   bool terminal_;
   RenduTerminal rendu_;
@@ -182,6 +189,11 @@ class PartieTerminal {
       affichage_.allerALaLigne();
       std::optional<std::string> ligne = lecture_.lireCommande();
       if (!ligne) return;
+      if (lecture_.ligneTropLongue()) {
+        affichage_.ecrireMessage("La ligne tapée dépasse " + std::string(LIMITE_TEXTE) +
+                                 " caractères : ce n’est pas une commande, elle est ignorée.\n");
+        continue;
+      }
       ligne = saisieAffichable(*ligne);
       if (entreeTerminal_) affichage_.effacerLigneSaisie();
       lecture_.retenir(Commandeur::nettoyerCommande(*ligne));

@@ -26,6 +26,8 @@ struct MorceauSortie {
 // binds to its controls or needs to decide what a key does.
 struct EtatLecteur {
   static constexpr std::size_t TAILLE_DERNIERES_COMMANDES = 20;
+  // Longer lines are no command: the turn says so rather than echo, keep and decompose them.
+  static constexpr std::size_t LONGUEUR_MAX_COMMANDE = 10000;
 
   std::string sortieJoueur;  // the transcript, as HTML
   // How many times the transcript started over (cleared screen, list of commands); between two, it

@@ -51,6 +51,13 @@ void Lecteur::onKeyDownEnter() {
 
 void Lecteur::executerTour() {
   etat_.commandeEnCours = true;
+  if (etat_.commande.size() > EtatLecteur::LONGUEUR_MAX_COMMANDE &&
+      utf8::versUtf16(etat_.commande).size() > EtatLecteur::LONGUEUR_MAX_COMMANDE) {
+    etat_.sortieJoueur +=
+        "<p><span class=\"text-danger\">La ligne tapée dépasse 10\u202F000 caractères : ce n’est pas une "
+        "commande, elle est ignorée.</span></p>";
+    return;
+  }
   const std::string ligne = etat_.commande;
   // Cleaned first, so that "x pomme." or "p  pomme" complete as "x pomme" and "p pomme" do.
   const std::string complete = CommandesUtils::obtenirCommandeComplete(Commandeur::nettoyerCommande(ligne));

@@ -42,10 +42,7 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
     console::erreur(prefixeLigne(instruction.ligne) +
                     "executerInstruction : trop d’instructions imbriquées, le tour est arrêté.");
   } else if (instruction.condition) {
-    const bool vraie = conditions_.siEstVrai(*instruction.condition, contexte).value_or(false);
-    sousResultat = executerInstructions(
-        vraie ? instruction.instructionsSiConditionVerifiee : instruction.instructionsSiConditionPasVerifiee,
-        contexte);
+    sousResultat = executerConditionnelle(instruction, contexte);
   } else if (instruction.instruction && !instruction.instruction->infinitif.empty()) {
     sousResultat =
         executerInfinitif(*instruction.instruction, instruction.nbExecutions, contexte, instruction.ligne);
@@ -66,6 +63,22 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
   resultat.terminerApresRegle = sousResultat.terminerApresRegle;
   resultat.ajouterSortie(std::move(sousResultat));
   return resultat;
+}
+
+// A chain of "sinonsi" nests each case in the one before: it is walked case after case rather than
+// entered level after level, so that its length never counts as nesting.
+Resultat Instructions::executerConditionnelle(Instruction& instruction, const ContexteTour& contexte) {
+  Instruction* cas = &instruction;
+  while (true) {
+    const bool vraie = conditions_.siEstVrai(*cas->condition, contexte).value_or(false);
+    std::vector<Instruction>& branche =
+        vraie ? cas->instructionsSiConditionVerifiee : cas->instructionsSiConditionPasVerifiee;
+    if (vraie || branche.size() != 1 || !branche.front().condition)
+      return executerInstructions(branche, contexte);
+    cas = &branche.front();
+    if (!budget_.depenser()) return Resultat(true, "", 0);
+    ++cas->nbExecutions;
+  }
 }
 
 void Instructions::signalerEchec(const Instruction& instruction) {
