@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -113,25 +114,25 @@ class AffichageTranscription {
  public:
   explicit AffichageTranscription(bool terminal) : terminal_(terminal), rendu_(terminal) {}
 
-  // Between two restarts the transcript only grows: its new end is all there is to read. After a
-  // restart, a transcript that begins with what is shown still goes on below it.
+  // Between two restarts the transcript only grows: its new end is all there is to read. A restart
+  // replaces it, and the screen is cleared unless nothing was written yet. What is shown is not kept:
+  // the caller lets the engine forget it too, so that a long session holds it nowhere.
   void afficher(const std::string& transcription, int recommencements) {
-    std::string texte;
-    const bool suite = recommencements == recommencements_ ? transcription.size() >= affichee_.size()
-                                                           : transcription.starts_with(affichee_);
-    if (suite) {
-      const std::string_view nouveau = std::string_view(transcription).substr(affichee_.size());
-      texte = rendu_.ajouter(nouveau);
-      affichee_ += nouveau;
-    } else {
+    const bool recommence = recommencements != recommencements_ && dejaEcrit_;
+    if (recommence) {
       if (terminal_) std::cout << "\x1b[H\x1b[2J";
       rendu_.recommencer(terminal_);
-      texte = rendu_.ajouter(transcription);
-      affichee_ = transcription;
     }
+    const std::string texte =
+        rendu_.ajouter(std::string_view(transcription).substr(std::min(affichee_, transcription.size())));
+    affichee_ = transcription.size();
+    dejaEcrit_ = dejaEcrit_ || !texte.empty();
     recommencements_ = recommencements;
     ecrire(texte);
   }
+
+  // The engine forgot what was shown: its transcript starts again from empty.
+  void transcriptionOubliee() { affichee_ = 0; }
 
   // The player's line (prompt and typing) is taken back: the transcript echoes the command itself.
   void effacerLigneSaisie() {
@@ -153,8 +154,9 @@ class AffichageTranscription {
  private:
   bool terminal_;
   RenduTerminal rendu_;
-  std::string affichee_;
+  std::size_t affichee_ = 0;  // how much of the engine's transcript is shown
   int recommencements_ = -1;
+  bool dejaEcrit_ = false;
   bool finLigne_ = true;
 
   void ecrire(const std::string& texte) {
@@ -240,6 +242,8 @@ class PartieTerminal {
   void suite() {
     while (!lecteur_.actionsDifferees().empty()) lecteur_.executerActionsDifferees();
     affichage_.afficher(lecteur_.etat().sortieJoueur, lecteur_.etat().recommencements);
+    lecteur_.oublierTranscription();
+    affichage_.transcriptionOubliee();
   }
 };
 

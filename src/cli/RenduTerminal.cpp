@@ -280,7 +280,8 @@ std::string texteAffichable(std::string_view texte) {
   affichable.reserve(texte.size());
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const auto octet = static_cast<unsigned char>(texte[i]);
-    const bool c1 = octet == 0xC2 && i + 1 < texte.size() && static_cast<unsigned char>(texte[i + 1]) >= 0x80 &&
+    const bool c1 = octet == 0xC2 && i + 1 < texte.size() &&
+                    static_cast<unsigned char>(texte[i + 1]) >= 0x80 &&
                     static_cast<unsigned char>(texte[i + 1]) <= 0x9F;
     if (octet == '\n' || (octet >= 0x20 && octet != 0x7F && !c1)) {
       affichable += texte[i];

@@ -88,6 +88,10 @@ class Lecteur {
   // --- What the view renders ---
 
   const EtatLecteur& etat() const { return etat_; }
+  // A view that has shown the transcript and keeps what it showed (a terminal) lets the engine forget
+  // it: nothing reads it back, and a long session would hold it twice. It goes on growing from empty,
+  // without counting as a restart.
+  void oublierTranscription() { std::string().swap(etat_.sortieJoueur); }
   bool sortieEnAttente() const { return !etat_.resteDeLaSortie.empty(); }
   // The placeholder of the command line.
   std::string_view texteIndication() const;
