@@ -164,9 +164,13 @@ class Banc {
     if (options_.seulement == "croissance") {
       std::cout << "Croissance (" << plateforme << ", une mesure par cas, temps écoulé"
                 << (mesureProcesseur ? " puis temps processeur" : "") << ") :\n";
-      for (const MesureCroissance& mesure : mesurerCroissance(options_.grand)) {
+      for (const MesureCroissance& mesure : mesurerCroissance(options_.grand, bibliotheque_)) {
         std::string texte = "  " + mesure.libelle;
         if (texte.size() < 60) texte.resize(60, ' ');
+        if (mesure.rapportMemoire > 0) {
+          std::cout << texte << nombre(mesure.rapportMemoire, 1) << " × la taille du scénario\n";
+          continue;
+        }
         std::cout << texte << nombre(mesure.millisecondes) << " ms";
         if (mesureProcesseur)
           std::cout << "  (processeur " << nombre(mesure.millisecondesProcesseur) << " ms)";

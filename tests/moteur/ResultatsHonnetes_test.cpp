@@ -134,7 +134,7 @@ TEST(ResultatsHonnetes, LesCyclesDeTypesEtDeContenantsSontSignalesAvecLeurLigne)
 
 TEST(ResultatsHonnetes, LeJoueurNeMetPasUnContenantEnLuiMemeNiDansSonContenu) {
   essai::PartieBibliotheque partie(
-      "Le salon est un lieu.\nLe joueur est dans le salon.\nLa boîte est un contenant ouvert dans le "
+      "Le salon est un lieu.\nLa boîte est un contenant ouvert dans le "
       "salon.\nLa bourse est un contenant ouvert dans la boîte.\n");
   ASSERT_EQ(partie.erreurs, std::vector<std::string>{});
   EXPECT_EQ(partie.jouer("mettre la boîte dans la boîte"),
