@@ -288,7 +288,16 @@ class Decoupage {
         }
         elements->execution = std::move(*execution);
       }
-      if (*verbe == VerbeInstruction::changer) LectureValeur::lireValeurChangee(*elements);
+      if (*verbe == VerbeInstruction::changer) {
+        // "multiplie par" and "divise par" read as nothing the engine does: the instruction would
+        // compile and change nothing.
+        static const ExpressionReguliere operation(R"( (multiplie|divise)(?:nt)? par )", "i");
+        if (const auto trouvee = operation.executer(elements->complement1.value_or(""))) {
+          erreur(CodeMessage::operationInconnue, morceau, utf8::minuscules(trouvee->texte(1)));
+          return false;
+        }
+        LectureValeur::lireValeurChangee(*elements);
+      }
       placerInstruction(std::move(*elements));
       return false;
     }

@@ -2,6 +2,7 @@
 
 #include "commun/Console.hpp"
 #include "commun/Texte.hpp"
+#include "commun/Utf8.hpp"
 #include "langue/ExprReg.hpp"
 
 namespace grivon {

@@ -103,6 +103,9 @@ constexpr std::array tableMessages = {
     DefinitionMessage{clauseSansSi, A, "clause-sans-si",
                       "après « {1} », « {2} » est lu comme la suite de la condition qui précède (le même "
                       "sujet et le même verbe), pas comme une condition à part : écrivez « {1} si {2} »."},
+    DefinitionMessage{operationInconnue, E, "operation-inconnue",
+                      "{1}l’instruction « {2} » {3} une valeur, ce que « changer » ne sait pas faire : un "
+                      "nombre change par « vaut », « augmente de » ou « diminue de »."},
 };
 
 // Each entry sits at the index of its code, so that a look-up is an index and a missing or misplaced

@@ -53,9 +53,10 @@ enum class CodeMessage {
   conteneursEnCycle,
   caractereInvisible,
   clauseSansSi,
+  operationInconnue,
 };
 // The last code of the table: the table and its test reach every code up to it.
-constexpr CodeMessage dernierCodeMessage = CodeMessage::clauseSansSi;
+constexpr CodeMessage dernierCodeMessage = CodeMessage::operationInconnue;
 
 // One message of a compilation, as a record: the fronts alone decide how to show the line.
 struct MessageCompilation {

@@ -80,6 +80,13 @@ if [[ $sortie != *'^[[31m'* ]] || LC_ALL=C grep -q $'\x1b' <<<"$sortie"; then
   echecs=$((echecs + 1))
 fi
 
+# A line too long to be a command is read to its end, refused with a message, and the game goes on.
+sortie=$( (head -c 20000 /dev/zero | tr '\0' 'x'; printf '\nregarder\n') | lancer jouer "$DOSSIER/cabane.gvn" 2>&1) || true
+if [[ $sortie != *"La ligne tapée dépasse 10"*"000 caractères"* || $(grep -c 'Une cabane en bois' <<<"$sortie") -ne 2 ]]; then
+  echo "jouer ne refuse pas une ligne de 20 000 caractères ou s’arrête : ${sortie:0:300}" >&2
+  echecs=$((echecs + 1))
+fi
+
 # A result that cannot be written is a failure (2), whichever stream and whatever the command found.
 if [[ $GRIVON != *.js && -w /dev/full ]]; then
   plein() {

@@ -69,6 +69,20 @@ TEST(ResultatsHonnetes, UnNombreIllisibleEstSignaleASaLigne) {
                 "propriété « prix » vaut 0."}));
 }
 
+TEST(ResultatsHonnetes, MultiplierEtDiviserSontRefusesALaCompilation) {
+  const Messages messages = compiler(
+      "Le salon est un lieu.\nLe stock est un compteur.\ndoubler est une action.\n"
+      "exécuter doubler: changer le stock multiplie par 2; changer le stock divise par 3; changer le stock "
+      "augmente de 1.\n");
+  EXPECT_EQ(messages.erreurs,
+            (std::vector<std::string>{
+                "00005 : l’instruction « changer le stock multiplie par 2 » multiplie une valeur, ce que "
+                "« changer » ne sait pas faire : un nombre change par « vaut », « augmente de » ou « diminue "
+                "de ».",
+                "00005 : l’instruction « changer le stock divise par 3 » divise une valeur, ce que « changer » "
+                "ne sait pas faire : un nombre change par « vaut », « augmente de » ou « diminue de »."}));
+}
+
 TEST(ResultatsHonnetes, UneQuantiteHorsDePorteeResteDansSesBornes) {
   // 10^20 converted to an integer gave any value at all: the stack was emptied.
   const essai::ConsoleCapturee console;
