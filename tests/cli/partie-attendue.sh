@@ -62,20 +62,21 @@ if [[ $console != *"dragon"* ]]; then
 fi
 # Nothing a scenario, a solution or a compilation message holds drives the terminal: no control
 # character reaches either stream raw, and a "<" typed does not swallow the answers after it.
-printf 'Le salon est un lieu.\nSa description est "Un salon&#27;[2J &#x9b;31m\x1b]0;titre\x07.".\nLe b\x1b[31mton est incompris ici.\n' \
+printf 'Le salon est un lieu.\nSa description est "Un salon&#27;c &#x9b;31m\x1b(0titre\x07.".\nRien de \x1b(Bcela.\n' \
   >"$TEMPORAIRE/controles.gvn"
-printf 'regarder <b\nregarder \x1b[2J\xc2\x9b\n' >"$TEMPORAIRE/controles.sol"
+printf 'regarder\nregarder <b\nx \x1b(B\xc2\x9b\n' >"$TEMPORAIRE/controles.sol"
 sortie=$(lancer jouer --solution "$TEMPORAIRE/controles.sol" "$TEMPORAIRE/controles.gvn" 2>&1) || true
 if LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]\|\xc2[\x80-\x9f]' <<<"$sortie"; then
   echo "jouer laisse passer un caractère de contrôle : $(cat -v <<<"$sortie")" >&2
   echecs=$((echecs + 1))
 fi
-if [[ $(grep -c 'Un salon\^\[\[2J' <<<"$sortie") -ne 3 || $sortie != *'> regarder <b'* ]]; then
-  echo "jouer ne montre pas les trois descriptions et l’écho « <b » : $(cat -v <<<"$sortie")" >&2
+if [[ $(grep -c 'Un salon\^\[c \\u009b31m\^\[(0titre\^G\.' <<<"$sortie") -ne 2 || $sortie != *'00003 : Rien de ^[(Bcela'* ||
+  $sortie != *$'> regarder <b\nJe ne comprends pas'* ]]; then
+  echo "jouer ne montre pas les descriptions, le message et l’écho « <b » suivi de sa réponse : $(cat -v <<<"$sortie")" >&2
   echecs=$((echecs + 1))
 fi
 sortie=$(lancer analyser "$TEMPORAIRE/controles.gvn" 2>&1) || true
-if [[ $sortie != *'^[[31m'* ]] || LC_ALL=C grep -q $'\x1b' <<<"$sortie"; then
+if [[ $sortie != '00003 : Rien de ^[(Bcela' ]]; then
   echo "analyser écrit un caractère de contrôle brut : $(cat -v <<<"$sortie")" >&2
   echecs=$((echecs + 1))
 fi
@@ -101,7 +102,7 @@ if [[ $GRIVON != *.js && -w /dev/full ]]; then
     fi
   }
   plein 2 1 analyser "$TEMPORAIRE/controles.gvn"
-  plein 2 1 analyser "$DOSSIER/cabane.gvn"
+  plein 2 1 analyser --help
   plein 2 2 jouer "$TEMPORAIRE/controles.gvn"
   plein 2 1 jouer --solution "$DOSSIER/cabane.sol" "$DOSSIER/cabane.gvn"
   plein 2 1 --version
