@@ -403,7 +403,7 @@ class Decoupage {
     if (niveauArbre > AnalyseurConsequences::NIVEAU_MAX_ARBRE) {
       // Each case of a chain still nests in the tree: bounded too, far beyond any real body.
       erreur(CodeMessage::tropDeSiImbriques,
-             std::to_string(AnalyseurConsequences::NIVEAU_MAX_ARBRE) + " en comptant chaque sinonsi");
+             std::to_string(AnalyseurConsequences::NIVEAU_MAX_ARBRE) + ", sinonsi compris,");
       abandonne_ = true;
       return false;
     }

@@ -37,7 +37,8 @@ std::optional<double> lireNombreFrancais(std::string_view texte) {
   const std::size_t debutEntier = i;
   while (i < texte.size() && estChiffre(texte[i])) chiffres += texte[i++];
   std::size_t groupe = i - debutEntier;
-  if (groupe == 0) return std::nullopt;
+  // "03" is no number as French writes it, "0" and "0,5" are.
+  if (groupe == 0 || (groupe > 1 && texte[debutEntier] == '0')) return std::nullopt;
   // Groups of three after a first group of one to three digits.
   for (std::size_t sep = separateurMilliers(texte, i); sep > 0; sep = separateurMilliers(texte, i)) {
     if (groupe > 3 && i - debutEntier == groupe) return std::nullopt;

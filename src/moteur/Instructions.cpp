@@ -52,10 +52,11 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
   }
   budget_.sortir();
   // Its text goes up one level: counted, so that a text doubled at every level cannot outgrow the turn.
-  if (!budget_.depenserOctets(sousResultat.sortie.size())) {
+  // The text written so far still goes up (nothing more runs), so that the turn shows it and its end.
+  const bool dejaEpuise = budget_.epuise();
+  if (!budget_.depenserOctets(sousResultat.sortie.size()) && !dejaEpuise) {
     console::erreur(prefixeLigne(instruction.ligne) +
                     "executerInstruction : le tour a écrit trop de texte, il est arrêté.");
-    return Resultat(true, "", 1);
   }
   Resultat resultat(true, "", 1);
   resultat.stopperApresRegle = sousResultat.stopperApresRegle;

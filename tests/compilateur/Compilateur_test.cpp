@@ -181,7 +181,7 @@ TEST(Erreurs, PrefixeDeLigne) {
   AnalyseurUtils::signaler(ctx, -1, CodeMessage::phraseIncomprise, {"moins un"});
   AnalyseurUtils::signaler(ctx, 7, CodeMessage::actionRemplacee, {"prendre ceci"});
   EXPECT_EQ(textesAvecLigne(ctx.erreurs),
-            (std::vector<std::string>{"00012 : message", "23456 : long", "sans ligne", "moins un"}));
+            (std::vector<std::string>{"00012 : message", "123456 : long", "sans ligne", "moins un"}));
   EXPECT_EQ(textesAvecLigne(ctx.avertissements),
             std::vector<std::string>{
                 "00007 : attention : l’action « prendre ceci » remplace celle des commandes de base."});

@@ -111,9 +111,8 @@ TEST(LecteurTest, UneCommandeEstNettoyeeAvantSaCompletion) {
 TEST(LecteurTest, LEchoMontreLeTexteDuJoueurSansEnFaireDuHtml) {
   // A "<" typed opened a tag that took the answer with it up to the next ">"; "&#27;" became an escape.
   Partie partie;
-  const std::string tour = partie.jouer("siffler <b &#27;");
-  EXPECT_TRUE(tour.starts_with(ECHO + "siffler &lt;b &amp;#27;")) << tour;
-  EXPECT_TRUE(tour.ends_with("<i>La commande n’a renvoyé aucun retour.</i></p>")) << tour;
+  EXPECT_EQ(partie.jouer("siffler <b &#27;"),
+            ECHO + "siffler &lt;b &amp;#27;</span><br>Je sais <i>siffler</i> (sans complément).</p>");
 }
 
 TEST(LecteurTest, UneLigneVideNeFaitRien) {

@@ -67,8 +67,8 @@ TEST(BudgetTour, UnLongTexteQuiSeRelanceEstArreteParSaTailleBienAvantLesPas) {
       {"tournoyer est une action.", "exécuter tournoyer: dire \"" + texte +
                                         "\"; exécuter la commande \"tournoyer\"; exécuter la commande "
                                         "\"tournoyer\"."},
-      {"tournoyer est une action.",
-       "exécuter tournoyer: dire \"" + texte + "\"; exécuter l’action tournoyer; exécuter l’action tournoyer."},
+      {"tournoyer est une action.", "exécuter tournoyer: dire \"" + texte +
+                                        "\"; exécuter l’action tournoyer; exécuter l’action tournoyer."},
   };
   for (const auto& lignes : cas) {
     SCOPED_TRACE(lignes.back().substr(lignes.back().size() - 60));
@@ -77,9 +77,18 @@ TEST(BudgetTour, UnLongTexteQuiSeRelanceEstArreteParSaTailleBienAvantLesPas) {
     ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
     const std::string sortie = partie.jouer("tournoyer");
     EXPECT_TRUE(sortie.ends_with(MESSAGE_TOURNOYER));
-    EXPECT_LE(sortie.size(), BudgetTour::OCTETS_MAX + MESSAGE_TOURNOYER.size());
+    // What was written up to the limit is shown, with the step that crossed it: about a megabyte.
+    EXPECT_GT(sortie.size(), BudgetTour::OCTETS_MAX / 2);
+    EXPECT_LE(sortie.size(), BudgetTour::OCTETS_MAX + texte.size() + MESSAGE_TOURNOYER.size());
     EXPECT_LE(partie.instructions.budget().octetsDepenses(), BudgetTour::OCTETS_MAX);
-    EXPECT_TRUE(console.contient("le tour a écrit trop de texte"));
+    const auto& lus = console.lus();
+    EXPECT_EQ(std::count_if(lus.begin(), lus.end(),
+                            [](const std::string& message) {
+                              return message.ends_with(
+                                  "executerInstruction : le tour a écrit trop de texte, il est "
+                                  "arrêté.");
+                            }),
+              1);
   }
 }
 

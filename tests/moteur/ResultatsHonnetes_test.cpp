@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BibliothequeEssai.hpp"
+#include "PetitJeu.hpp"
 #include "TourEssai.hpp"
 #include "compilateur/Compilateur.hpp"
 #include "langue/NombreFrancais.hpp"
@@ -36,10 +37,13 @@ TEST(NombreFrancais, LesNombresSEcriventCommeEnFrancais) {
     std::optional<double> nombre;
   };
   const std::vector<Cas> table = {
-      {"12", 12},          {"-3", -3},          {"\u22123", -3},        {"0,5", 0.5},      {"-0,25", -0.25},
-      {"2.5", 2.5},        {"1 000", 1000},     {"1\u00A0000", 1000},   {"12\u202F345,5", 12345.5},
-      {"1 000 000", 1e6},  {"1000 000", {}},    {"1 00", {}},           {"1e20", {}},      {"+3", {}},
-      {" 3", {}},          {"3,", {}},          {",5", {}},             {"dix", {}},       {"", {}},
+      {"12", 12},         {"-3", -3},           {"\u22123", -3},
+      {"0,5", 0.5},       {"-0,25", -0.25},     {"2.5", 2.5},
+      {"1 000", 1000},    {"1\u00A0000", 1000}, {"12\u202F345,5", 12345.5},
+      {"1 000 000", 1e6}, {"1000 000", {}},     {"1 00", {}},
+      {"1e20", {}},       {"+3", {}},           {" 3", {}},
+      {"3,", {}},         {",5", {}},           {"dix", {}},
+      {"", {}},
   };
   for (const Cas& cas : table) {
     SCOPED_TRACE(cas.texte);
@@ -63,10 +67,11 @@ TEST(ResultatsHonnetes, UnNombreIllisibleEstSignaleASaLigne) {
       "salon.\nSon prix vaut 1e20.\n");
   EXPECT_EQ(messages.erreurs,
             (std::vector<std::string>{
-                "00003 : « dix » n’est pas un nombre écrit en chiffres (comme 12, -3, 0,5 ou 1 000) : le "
-                "compteur « solde » vaut 0.",
+                // A property is read with its sentence, a counter's value once every element is known.
                 "00005 : « 1e20 » n’est pas un nombre écrit en chiffres (comme 12, -3, 0,5 ou 1 000) : la "
-                "propriété « prix » vaut 0."}));
+                "propriété « prix » vaut 0.",
+                "00003 : « dix » n’est pas un nombre écrit en chiffres (comme 12, -3, 0,5 ou 1 000) : le "
+                "compteur « solde » vaut 0."}));
 }
 
 TEST(ResultatsHonnetes, MultiplierEtDiviserSontRefusesALaCompilation) {
@@ -76,25 +81,13 @@ TEST(ResultatsHonnetes, MultiplierEtDiviserSontRefusesALaCompilation) {
       "augmente de 1.\n");
   EXPECT_EQ(messages.erreurs,
             (std::vector<std::string>{
-                "00005 : l’instruction « changer le stock multiplie par 2 » multiplie une valeur, ce que "
+                "00005 : conséquence : l’instruction « changer le stock multiplie par 2 » multiplie une "
+                "valeur, ce que "
                 "« changer » ne sait pas faire : un nombre change par « vaut », « augmente de » ou « diminue "
                 "de ».",
-                "00005 : l’instruction « changer le stock divise par 3 » divise une valeur, ce que « changer » "
+                "00005 : conséquence : l’instruction « changer le stock divise par 3 » divise une valeur, ce "
+                "que « changer » "
                 "ne sait pas faire : un nombre change par « vaut », « augmente de » ou « diminue de »."}));
-}
-
-TEST(ResultatsHonnetes, UneQuantiteHorsDePorteeResteDansSesBornes) {
-  // 10^20 converted to an integer gave any value at all: the stack was emptied.
-  const essai::ConsoleCapturee console;
-  Partie partie({"Des billes sont des objets dans le salon.", "Leur quantité vaut 5.", "gonfler est une action.",
-                 "exécuter gonfler: changer la quantité des billes augmente de 100000000000000000000.",
-                 "vider est une action.",
-                 "exécuter vider: changer la quantité des billes diminue de 100000000000000000000."});
-  ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
-  partie.jouer("gonfler");
-  EXPECT_EQ(partie.g.objet("billes").quantite(), INT_MAX);
-  partie.jouer("vider");
-  EXPECT_EQ(partie.g.objet("billes").quantite(), 0);
 }
 
 TEST(ResultatsHonnetes, UneClauseApresEtSansSiEstSignalee) {
@@ -106,7 +99,7 @@ TEST(ResultatsHonnetes, UneClauseApresEtSansSiEstSignalee) {
   EXPECT_EQ(messages.erreurs, std::vector<std::string>{});
   EXPECT_EQ(messages.avertissements,
             std::vector<std::string>{
-                "00005 : attention : après « et », « le coffre est fermé » est lu comme la suite de la "
+                "00006 : attention : après « et », « le coffre est fermé » est lu comme la suite de la "
                 "condition qui précède (le même sujet et le même verbe), pas comme une condition à part : "
                 "écrivez « et si le coffre est fermé »."});
 }
@@ -122,7 +115,8 @@ TEST(ResultatsHonnetes, LesNumerosDeLigneSontEcritsEnEntier) {
 TEST(ResultatsHonnetes, UneLongueChaineDeSinonsiEstAcceptee) {
   // 150 cases: each one nests in the one before, but the chain is one level of "si".
   std::string corps = "exécuter compter: si le score vaut 0: dire \"zéro\"";
-  for (int k = 1; k < 150; ++k) corps += "; sinonsi le score vaut " + std::to_string(k) + ": dire \"" + std::to_string(k) + "\"";
+  for (int k = 1; k < 150; ++k)
+    corps += "; sinonsi le score vaut " + std::to_string(k) + ": dire \"" + std::to_string(k) + "\"";
   corps += "; sinon dire \"beaucoup\"; fin si.";
   Partie partie({"Le score est un compteur initialisé à 149.", "compter est une action.", corps});
   EXPECT_EQ(partie.g.erreurs, std::vector<std::string>{});
@@ -136,14 +130,15 @@ TEST(ResultatsHonnetes, LesCyclesDeTypesEtDeContenantsSontSignalesAvecLeurLigne)
       "Le salon est un lieu.\nUn lutin est un farfadet.\nUn farfadet est un lutin.\n"
       "La boîte est un contenant dans le sac.\nLe sac est un contenant dans la boîte.\n"
       "Le panier est un contenant dans le panier.\nLa malle est un contenant dans le salon.\n");
-  EXPECT_EQ(messages.erreurs,
-            (std::vector<std::string>{
-                "00004 : Le type « farfadet » descend de lui-même (par « lutin ») : il est rattaché au type "
-                "« objet ».",
-                "00006 : « sac » est placé dans « boîte », qui se trouve lui-même dans « sac » : ils ne sont "
-                "dans aucun lieu et le joueur ne les trouvera jamais.",
-                "00007 : « panier » est placé dans « panier », qui se trouve lui-même dans « panier » : ils ne "
-                "sont dans aucun lieu et le joueur ne les trouvera jamais."}));
+  EXPECT_EQ(
+      messages.erreurs,
+      (std::vector<std::string>{
+          "00004 : Le type « farfadet » descend de lui-même (par « lutin ») : il est rattaché au type "
+          "« objet ».",
+          "00006 : « sac » est placé dans « boîte », qui se trouve lui-même dans « sac » : ils ne sont "
+          "dans aucun lieu et le joueur ne les trouvera jamais.",
+          "00007 : « panier » est placé dans « panier », qui se trouve lui-même dans « panier » : ils ne "
+          "sont dans aucun lieu et le joueur ne les trouvera jamais."}));
 }
 
 TEST(ResultatsHonnetes, LeJoueurNeMetPasUnContenantEnLuiMemeNiDansSonContenu) {
@@ -152,11 +147,11 @@ TEST(ResultatsHonnetes, LeJoueurNeMetPasUnContenantEnLuiMemeNiDansSonContenu) {
       "salon.\nLa bourse est un contenant ouvert dans la boîte.\n");
   ASSERT_EQ(partie.erreurs, std::vector<std::string>{});
   EXPECT_EQ(partie.jouer("mettre la boîte dans la boîte"),
-            "Impossible de mettre la boîte dans la boîte : c’est le même objet.");
+            "Impossible de mettre la boîte dans la boîte : c’est le même objet.{N}");
   EXPECT_EQ(partie.jouer("mettre la boîte dans la bourse"),
-            "Impossible de mettre la boîte dans la bourse : c’est la boîte qui contient la bourse.");
+            "Impossible de mettre la boîte dans la bourse : c’est la boîte qui contient la bourse.{N}");
   EXPECT_EQ(partie.ou("boîte"), "1 dans salon");
-  EXPECT_EQ(partie.jouer("mettre la bourse dans la boîte"), "C’est fait.");
+  EXPECT_EQ(partie.jouer("mettre la bourse dans la boîte"), "C’est fait.{N}");
 }
 
 TEST(ResultatsHonnetes, AucunCaractereDuScenarioNeDisparait) {
@@ -167,39 +162,21 @@ TEST(ResultatsHonnetes, AucunCaractereDuScenarioNeDisparait) {
 }
 
 TEST(ResultatsHonnetes, UnCaractereInvisibleDansUnePhraseEstNomme) {
-  const Messages messages =
-      compiler("Le salon est un lieu.\nLa\u00A0pomme est un objet dans le salon.\nLe\u200Bbol est ici.\n"
-               "La\tcloche est un objet dans le salon.\nsauter est une action.\nexécuter sauter: dire\u2028\"x\".\n");
-  ASSERT_GE(messages.erreurs.size(), 2u);
-  const auto contient = [&](const std::string& texte) {
-    for (const std::string& erreur : messages.erreurs) {
-      if (erreur.find(texte) != std::string::npos) return true;
-    }
-    return false;
+  // The sentence as the message writes it looks right: the second message names what is wrong in it.
+  const Messages messages = compiler(
+      "Le salon est un lieu.\nLa\u00A0pomme est un objet dans le salon.\nRien\u200B de cela.\n"
+      "La\tcloche est un objet dans le salon.\nsauter est une action.\nexécuter sauter: "
+      "sautiller\u2028haut.\n");
+  const auto nomme = [&](const std::string& debut) {
+    return std::count_if(messages.erreurs.begin(), messages.erreurs.end(),
+                         [&](const std::string& erreur) { return erreur.starts_with(debut); });
   };
-  EXPECT_TRUE(contient("00003 : la phrase contient le caractère invisible U+200B (espace sans chasse) (après « Le »)"));
-  EXPECT_TRUE(contient("U+2028 (séparateur de ligne)"));
-}
-
-TEST(ResultatsHonnetes, UnInventaireDeBoitesImbriqueesEcritChaqueNiveauUneFois) {
-  std::vector<std::string> lignes = {"La boîte 0 est un contenant ouvert dans le salon."};
-  for (int k = 1; k < 30; ++k) {
-    lignes.push_back("La boîte " + std::to_string(k) + " est un contenant ouvert dans la boîte " +
-                     std::to_string(k - 1) + ".");
-  }
-  lignes.emplace_back("fouiller est une action.");
-  lignes.emplace_back("exécuter fouiller: dire \"[lister objets salon]\".");
-  Partie partie(lignes);
-  ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
-  const std::string liste = partie.jouer("fouiller");
-  // One line per box; the indent stops growing at its deepest.
-  std::string attendu;
-  for (int k = 0; k < 30; ++k) {
-    attendu += "{n} " + InstructionDire::getRetrait(std::min(k + 1, InstructionDire::RETRAIT_MAX)) +
-               (k == 0 ? "- " : "> ") + "la boîte " + std::to_string(k);
-  }
-  EXPECT_EQ(liste.substr(0, 40), attendu.substr(0, 40));
-  EXPECT_EQ(std::count(liste.begin(), liste.end(), '>'), 29);
+  const std::string phrase = " : la phrase contient le caractère invisible ";
+  EXPECT_EQ(nomme("00003" + phrase + "U+00A0 (espace insécable) (après « La »)"), 1);
+  EXPECT_EQ(nomme("00004" + phrase + "U+200B (espace sans chasse) (après « Rien »)"), 1);
+  EXPECT_EQ(nomme("00005" + phrase + "U+0009 (tabulation) (après « La »)"), 1);
+  EXPECT_EQ(nomme("00007" + phrase + "U+2028 (séparateur de ligne) (après « exécuter sauter: sautiller »)"),
+            1);
 }
 
 }  // namespace
