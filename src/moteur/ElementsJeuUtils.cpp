@@ -620,8 +620,9 @@ std::vector<Objet*> ElementsJeuUtils::listerContenu(const ElementJeu& element, b
                                                     PrepositionSpatiale preposition,
                                                     std::vector<int>& parcourus) {
   std::vector<Objet*> contenu = contenuDirect(element, preposition);
+  std::optional<bool> contenantMasque;
   std::erase_if(contenu, [&](const Objet* objet) {
-    return (!inclureNonVisibles && !jeu_.etats.estVisible(*objet, *this)) ||
+    return (!inclureNonVisibles && !jeu_.etats.estVisibleDans(*objet, element, contenantMasque, *this)) ||
            (!inclureCaches && possede(*objet, jeu_.etats.cacheID));
   });
   if (recursif) {
