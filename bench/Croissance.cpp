@@ -230,9 +230,8 @@ std::vector<MesureCroissance> mesurerCroissance(bool grand, const std::string& b
     Partie partie;
     partie.jeu = Generateur::genererJeu(resultat);
     partie.commencer();
-    mesures.push_back(
-        mesure("« inventaire » (commandes de base), " + std::to_string(boites) + " boîtes portées",
-               chronometrer([&] { partie.jouer("inventaire"); })));
+    mesures.push_back(mesure("inventaire de base, " + std::to_string(boites) + " boîtes portées",
+                             chronometrer([&] { partie.jouer("inventaire"); })));
   }
   for (const int blocs : {4000, 16000}) {
     Partie partie;
