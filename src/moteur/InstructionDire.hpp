@@ -144,9 +144,11 @@ class InstructionDire {
   bool possede(const ElementJeu& element, int idEtat);
 
   // Pieces of the contents, status, obstacles and exits.
-  void listerObjet(Objet& objet, PrepositionSpatiale preposition, int niveau, std::string& sortie);
+  // `vu`: the object was listed because it is in sight.
+  void listerObjet(Objet& objet, PrepositionSpatiale preposition, int niveau, std::string& sortie, bool vu);
   bool listerContenuDans(const Intitule* contenant, bool inclureCaches, bool inclureNonVisibles,
-                         bool recursif, PrepositionSpatiale preposition, int niveau, std::string& sortie);
+                         bool recursif, PrepositionSpatiale preposition, int niveau, std::string& sortie,
+                         std::optional<bool> contenantMasque = std::nullopt);
   // The aperçu as the description of a place shows it: its counter does not move.
   std::string apercuNonCompte(ElementJeu& element);
   std::string decrireSurSupport(Objet& support, std::string_view texteSiRien);

@@ -52,11 +52,12 @@ Resultat InstructionDire::executerListerContenu(const Intitule* contenant, bool 
 // level's text up to the level above copied the deepest lines once per level.
 bool InstructionDire::listerContenuDans(const Intitule* contenant, bool inclureCaches,
                                         bool inclureNonVisibles, bool recursif,
-                                        PrepositionSpatiale preposition, int niveau, std::string& sortie) {
-  const std::optional<std::vector<Objet*>> contenu =
-      eju_.trouverContenu(contenant, inclureCaches, inclureNonVisibles, recursif, preposition);
+                                        PrepositionSpatiale preposition, int niveau, std::string& sortie,
+                                        std::optional<bool> contenantMasque) {
+  const std::optional<std::vector<Objet*>> contenu = eju_.trouverContenu(
+      contenant, inclureCaches, inclureNonVisibles, recursif, preposition, contenantMasque);
   if (!contenu) return false;
-  for (Objet* objet : *contenu) listerObjet(*objet, preposition, niveau, sortie);
+  for (Objet* objet : *contenu) listerObjet(*objet, preposition, niveau, sortie, !inclureNonVisibles);
   // What lies on a support comes after the whole list, at the first level.
   for (Objet* objet : *contenu) {
     if (estSupport(*objet))
@@ -66,7 +67,7 @@ bool InstructionDire::listerContenuDans(const Intitule* contenant, bool inclureC
 }
 
 void InstructionDire::listerObjet(Objet& objet, PrepositionSpatiale preposition, int niveau,
-                                  std::string& sortie) {
+                                  std::string& sortie, bool vu) {
   // Deeper levels keep the deepest indent: a line never grows with the depth of the nest.
   sortie += "\n " + getRetrait(std::min(niveau, RETRAIT_MAX)) + (niveau == 1 ? "- " : "> ");
   sortie += eju_.calculerIntituleElement(objet, false, false);
@@ -80,7 +81,11 @@ void InstructionDire::listerObjet(Objet& objet, PrepositionSpatiale preposition,
   }
   if (possede(objet, etats.ouvertID) || possede(objet, etats.transparentID)) {
     const std::size_t avant = sortie.size();
-    listerContenuDans(&objet, false, false, false, preposition, niveau + 1, sortie);
+    // A box listed because it is in sight is shut away by nothing: what it holds is judged from it
+    // without a walk up the nest.
+    const std::optional<bool> masque =
+        vu && !ClasseUtils::heriteDe(objet.classe, "obstacle") ? std::optional<bool>(false) : std::nullopt;
+    listerContenuDans(&objet, false, false, false, preposition, niveau + 1, sortie, masque);
     if (sortie.size() == avant) sortie += std::string(" (vide") + (estPluriel(objet) ? "s" : "") + ")";
   }
 }
