@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "Memoire.hpp"
 #include "compilateur/Compilateur.hpp"
 #include "generateur/Generateur.hpp"
 #include "lecteur/Lecteur.hpp"
@@ -84,6 +85,71 @@ std::string siImbriques(int niveaux) {
   return texte + "dire \"après\".\n";
 }
 
+// Boxes each in the one before, the first carried by the player, with the base commands.
+std::string boitesPortees(int boites) {
+  std::string texte =
+      "Le salon est un lieu.\n"
+      "La boîte 0 est un contenant ouvert dans l’inventaire.\n";
+  for (int k = 1; k < boites; ++k) {
+    texte += "La boîte " + std::to_string(k) + " est un contenant ouvert dans la boîte " +
+             std::to_string(k - 1) + ".\n";
+  }
+  return texte;
+}
+
+// A description that opens `blocs` choice blocks one after the other without closing them.
+std::string choixImbriques(int blocs) {
+  std::string description;
+  for (int k = 0; k < blocs; ++k) description += (k % 2 ? "[1ère fois]a" : "[au hasard]b[ou]c");
+  return ACTIONS + "Le salon est un lieu.\nSa description est \"" + description + "[fin choix]\".\n";
+}
+
+std::string typesEnChaine(int types) {
+  std::string texte = ACTIONS + "Le salon est un lieu.\n";
+  for (int k = 1; k < types; ++k) {
+    texte += "Un type" + std::to_string(k) + " est un type" + std::to_string(k - 1) + ".\n";
+  }
+  return texte;
+}
+
+// Lines of every kind, one after the other: elements, properties, actions, rules, sections.
+std::string lignesMelangees(int n) {
+  std::string texte = "Le lieu 0 est un lieu.\n";
+  for (int k = 1; k < n; ++k) {
+    const std::string i = std::to_string(k);
+    switch (k % 6) {
+      case 0:
+        texte += "Le lieu " + i + " est un lieu au nord du lieu " + std::to_string(k - 6) + ".\n";
+        break;
+      case 1:
+        texte += "La pomme " + i + " est un objet mangeable dans le lieu 0.\n";
+        break;
+      case 2:
+        texte += "Sa description est \"Une pomme [au hasard]rouge[ou]verte[fin choix].\".\n";
+        break;
+      case 3:
+        texte += "après manger la pomme " + i + ": dire \"Miam.\".\n";
+        break;
+      case 4:
+        texte += "Chapitre " + i + ".\n";
+        break;
+      default:
+        texte += "Le compteur " + i + " est un compteur initialisé à " + i + ".\n";
+    }
+  }
+  return texte;
+}
+
+// The peak of memory one compilation holds, over the size of the scenario.
+MesureCroissance memoireCompilation(std::string libelle, const std::string& texte) {
+  const std::size_t avant = memoireTenue();
+  recommencerPicMemoire();
+  compiler(texte);
+  MesureCroissance mesure{std::move(libelle), 0, 0, 0};
+  mesure.rapportMemoire = static_cast<double>(picMemoire() - avant) / static_cast<double>(texte.size());
+  return mesure;
+}
+
 struct Partie {
   std::unique_ptr<Jeu> jeu;
   Lecteur lecteur;
@@ -113,7 +179,7 @@ void mesurerMonde(int elements, std::vector<MesureCroissance>& mesures) {
 
 }  // namespace
 
-std::vector<MesureCroissance> mesurerCroissance(bool grand) {
+std::vector<MesureCroissance> mesurerCroissance(bool grand, const std::string& bibliotheque) {
   std::vector<MesureCroissance> mesures;
   for (const int elements : {1000, 10000}) mesurerMonde(elements, mesures);
   if (grand) mesurerMonde(100000, mesures);
@@ -154,6 +220,46 @@ std::vector<MesureCroissance> mesurerCroissance(bool grand) {
                                for (int k = 0; k < commandes; ++k) partie.jouer("regarder");
                              })));
   }
+  for (const int boites : {500, 1000, 2000}) {
+    const LecteurRessource avecBibliotheque = [&](std::string_view chemin) -> std::optional<std::string> {
+      if (chemin == "assets/modeles/commandes.gvn") return bibliotheque;
+      return std::nullopt;
+    };
+    const ResultatCompilation resultat =
+        Compilateur::analyserScenario(boitesPortees(boites), false, avecBibliotheque);
+    Partie partie;
+    partie.jeu = Generateur::genererJeu(resultat);
+    partie.commencer();
+    mesures.push_back(mesure("inventaire de base, " + std::to_string(boites) + " boîtes portées",
+                             chronometrer([&] { partie.jouer("inventaire"); })));
+  }
+  for (const int blocs : {4000, 16000}) {
+    Partie partie;
+    partie.jeu = Generateur::genererJeu(compiler(choixImbriques(blocs)));
+    partie.commencer();
+    mesures.push_back(mesure("décrire " + std::to_string(blocs) + " blocs de choix ouverts",
+                             chronometrer([&] { partie.jouer("regarder"); })));
+  }
+  for (const int types : {8000, 64000}) {
+    const std::string texte = typesEnChaine(types);
+    mesures.push_back(
+        mesure("compiler " + std::to_string(types) + " types", chronometrer([&] { compiler(texte); })));
+  }
+  {
+    Partie partie;
+    partie.jeu = Generateur::genererJeu(
+        compiler(ACTIONS + "Le salon est un lieu.\ntournoyer est une action.\nexécuter tournoyer: dire \"" +
+                 std::string(30000, 'w') +
+                 "\"; exécuter la commande \"tournoyer\"; exécuter la commande \"tournoyer\".\n"));
+    partie.commencer();
+    mesures.push_back(mesure("tour qui relance un texte de 30 ko (arrêté)",
+                             chronometrer([&] { partie.jouer("tournoyer"); })));
+  }
+  mesures.push_back(memoireCompilation("mémoire : 20 000 lignes mélangées", lignesMelangees(20000)));
+  mesures.push_back(memoireCompilation("mémoire : monde de 30 000 éléments", mondeDeLieux(30000)));
+  mesures.push_back(memoireCompilation("mémoire : 2 000 boîtes imbriquées", boitesImbriquees(2000)));
+  mesures.push_back(memoireCompilation("mémoire : 16 000 blocs de choix", choixImbriques(16000)));
+  mesures.push_back(memoireCompilation("mémoire : 8 000 types", typesEnChaine(8000)));
   return mesures;
 }
 

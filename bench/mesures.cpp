@@ -49,7 +49,10 @@ constexpr std::string_view aide =
     "  --seulement CAS    ne mesure que CAS : bibliotheque, scenarios ou tours (pour un profileur),\n"
     "                     ou croissance : compiler, générer, commencer et jouer des mondes de 1 000 et\n"
     "                     10 000 éléments (et 100 000 avec --grand), boîtes et « si » imbriqués,\n"
-    "                     tour sans fin, longues sessions ; une mesure par cas\n"
+    "                     tour sans fin, longues sessions, « inventaire » des commandes de base sur\n"
+    "                     des boîtes portées, blocs de choix ouverts, types en chaîne, texte de 30 ko\n"
+    "                     qui se relance, et le pic de mémoire d’une compilation rapporté à la taille\n"
+    "                     du scénario ; une mesure par cas\n"
     "  --grand            ajoute le monde de 100 000 éléments aux mesures de croissance\n"
     "  --brut             ajoute une ligne « MESURE » par chiffre, séparée par des tabulations\n"
     "  --ecrire-scenario LIGNES FICHIER\n"
@@ -164,9 +167,13 @@ class Banc {
     if (options_.seulement == "croissance") {
       std::cout << "Croissance (" << plateforme << ", une mesure par cas, temps écoulé"
                 << (mesureProcesseur ? " puis temps processeur" : "") << ") :\n";
-      for (const MesureCroissance& mesure : mesurerCroissance(options_.grand)) {
+      for (const MesureCroissance& mesure : mesurerCroissance(options_.grand, bibliotheque_)) {
         std::string texte = "  " + mesure.libelle;
         if (texte.size() < 60) texte.resize(60, ' ');
+        if (mesure.rapportMemoire > 0) {
+          std::cout << texte << nombre(mesure.rapportMemoire, 1) << " × la taille du scénario\n";
+          continue;
+        }
         std::cout << texte << nombre(mesure.millisecondes) << " ms";
         if (mesureProcesseur)
           std::cout << "  (processeur " << nombre(mesure.millisecondesProcesseur) << " ms)";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/Fichiers.hpp"
+#include "cli/RenduTerminal.hpp"
 #include "commun/Utf8.hpp"
 #include "compilateur/Compilateur.hpp"
 #include "compilateur/ResultatCompilationJson.hpp"
@@ -26,7 +27,8 @@ constexpr std::string_view aide =
     "  --verbeux   écrit la console du moteur (trace et messages internes) sur la sortie d’erreur\n"
     "  --help      affiche cette aide\n"
     "\n"
-    "Code de sortie : 0 sans erreur, 1 s’il y a des erreurs, 2 si le fichier ne peut pas être lu.\n";
+    "Code de sortie : 0 sans erreur, 1 s’il y a des erreurs, 2 si le fichier ne peut pas être lu\n"
+    "ou si une sortie ne peut pas être écrite (disque plein, sortie fermée).\n";
 
 }  // namespace
 
@@ -73,11 +75,11 @@ int commandeAnalyser(std::span<const std::string_view> arguments, const char* ar
     std::cout << '\n';
   } else {
     for (const MessageCompilation& erreur : resultat.erreurs) {
-      std::cout << texteAvecLigne(erreur) << '\n';
+      std::cout << texteAffichable(texteAvecLigne(erreur)) << '\n';
     }
     // After the errors, which alone make the compilation fail.
     for (const MessageCompilation& avertissement : resultat.avertissements) {
-      std::cout << texteAvecLigne(avertissement) << '\n';
+      std::cout << texteAffichable(texteAvecLigne(avertissement)) << '\n';
     }
   }
   return resultat.erreurs.empty() ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -25,6 +26,10 @@ namespace grivon::cli {
 
 namespace {
 
+// LectureCommandes::LONGUEUR_MAX_LIGNE as a French reader writes it.
+constexpr std::string_view LIMITE_TEXTE = "10\u202F000";
+static_assert(LectureCommandes::LONGUEUR_MAX_LIGNE == 10000);
+
 constexpr std::string_view aide =
     "Utilisation : grivon jouer [--solution FICHIER.sol] [--graine N] [--verbeux] FICHIER.gvn\n"
     "\n"
@@ -42,7 +47,8 @@ constexpr std::string_view aide =
     "  --help             affiche cette aide\n"
     "\n"
     "Code de sortie : 0 à la fin normale de la partie, 1 si rien n’a pu être compilé (aucun lieu),\n"
-    "2 si un fichier ne peut pas être lu ou si l’appel est incorrect.\n";
+    "2 si un fichier ne peut pas être lu, si l’appel est incorrect ou si une sortie ne peut pas être\n"
+    "écrite (disque plein, sortie fermée).\n";
 
 struct OptionsJouer {
   std::string_view scenario;
@@ -108,25 +114,25 @@ class AffichageTranscription {
  public:
   explicit AffichageTranscription(bool terminal) : terminal_(terminal), rendu_(terminal) {}
 
-  // Between two restarts the transcript only grows: its new end is all there is to read. After a
-  // restart, a transcript that begins with what is shown still goes on below it.
+  // Between two restarts the transcript only grows: its new end is all there is to read. A restart
+  // replaces it, and the screen is cleared unless nothing was written yet. What is shown is not kept:
+  // the caller lets the engine forget it too, so that a long session holds it nowhere.
   void afficher(const std::string& transcription, int recommencements) {
-    std::string texte;
-    const bool suite = recommencements == recommencements_ ? transcription.size() >= affichee_.size()
-                                                           : transcription.starts_with(affichee_);
-    if (suite) {
-      const std::string_view nouveau = std::string_view(transcription).substr(affichee_.size());
-      texte = rendu_.ajouter(nouveau);
-      affichee_ += nouveau;
-    } else {
+    const bool recommence = recommencements != recommencements_ && dejaEcrit_;
+    if (recommence) {
       if (terminal_) std::cout << "\x1b[H\x1b[2J";
       rendu_.recommencer(terminal_);
-      texte = rendu_.ajouter(transcription);
-      affichee_ = transcription;
     }
+    const std::string texte =
+        rendu_.ajouter(std::string_view(transcription).substr(std::min(affichee_, transcription.size())));
+    affichee_ = transcription.size();
+    dejaEcrit_ = dejaEcrit_ || !texte.empty();
     recommencements_ = recommencements;
     ecrire(texte);
   }
+
+  // The engine forgot what was shown: its transcript starts again from empty.
+  void transcriptionOubliee() { affichee_ = 0; }
 
   // The player's line (prompt and typing) is taken back: the transcript echoes the command itself.
   void effacerLigneSaisie() {
@@ -142,11 +148,15 @@ class AffichageTranscription {
     if (!finLigne_) ecrire("\n");
   }
 
+  // A message of grivon itself, between two turns.
+  void ecrireMessage(const std::string& message) { ecrire(message); }
+
  private:
   bool terminal_;
   RenduTerminal rendu_;
-  std::string affichee_;
+  std::size_t affichee_ = 0;  // how much of the engine's transcript is shown
   int recommencements_ = -1;
+  bool dejaEcrit_ = false;
   bool finLigne_ = true;
 
   void ecrire(const std::string& texte) {
@@ -181,6 +191,11 @@ class PartieTerminal {
       affichage_.allerALaLigne();
       std::optional<std::string> ligne = lecture_.lireCommande();
       if (!ligne) return;
+      if (lecture_.ligneTropLongue()) {
+        affichage_.ecrireMessage("La ligne tapée dépasse " + std::string(LIMITE_TEXTE) +
+                                 " caractères : ce n’est pas une commande, elle est ignorée.\n");
+        continue;
+      }
       ligne = saisieAffichable(*ligne);
       if (entreeTerminal_) affichage_.effacerLigneSaisie();
       lecture_.retenir(Commandeur::nettoyerCommande(*ligne));
@@ -191,7 +206,8 @@ class PartieTerminal {
   void rejouer(const std::vector<std::string>& commandes) {
     for (const std::string& commande : commandes) {
       if (affichage_.sortieFermee() || !continuerSortie()) return;
-      valider(commande);
+      // A solution file is typed by someone else: it is held to what a player can type.
+      valider(saisieAffichable(commande));
     }
     continuerSortie();
   }
@@ -226,6 +242,8 @@ class PartieTerminal {
   void suite() {
     while (!lecteur_.actionsDifferees().empty()) lecteur_.executerActionsDifferees();
     affichage_.afficher(lecteur_.etat().sortieJoueur, lecteur_.etat().recommencements);
+    lecteur_.oublierTranscription();
+    affichage_.transcriptionOubliee();
   }
 };
 
@@ -259,7 +277,9 @@ int commandeJouer(std::span<const std::string_view> arguments, const char* argv0
       std::move(*scenario), options.verbeux, lecteurRessourcesDisque(dossierRessources(argv0)));
   // The same order of actions as in the workspace, so that a game plays alike in both.
   trierActions(resultat.actions);
-  for (const MessageCompilation& erreur : resultat.erreurs) std::cerr << texteAvecLigne(erreur) << '\n';
+  for (const MessageCompilation& erreur : resultat.erreurs) {
+    std::cerr << texteAffichable(texteAvecLigne(erreur)) << '\n';
+  }
   if (resultat.monde.lieux.empty()) {
     std::cerr << "grivon jouer : le scénario « " << options.scenario
               << " » ne déclare aucun lieu : rien à jouer.\n";

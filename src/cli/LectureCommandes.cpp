@@ -46,6 +46,38 @@ void lireEnUtf8() {
 }
 #endif
 
+[[maybe_unused]] std::size_t compterCaracteres(std::string_view texte) {
+  std::size_t caracteres = 0;
+  for (const char octet : texte) {
+    if ((static_cast<unsigned char>(octet) & 0xC0) != 0x80) ++caracteres;
+  }
+  return caracteres;
+}
+
+// Reads up to the end of the line without ever holding more than `maximum` characters of it: a line of
+// 50 MB costs its reading, not its size. False at the end of the input with nothing read.
+bool lireLigneBornee(std::string& ligne, std::size_t maximum, bool& tropLongue) {
+  ligne.clear();
+  tropLongue = false;
+  std::streambuf* tampon = std::cin.rdbuf();
+  std::size_t caracteres = 0;
+  bool lu = false;
+  for (int c = tampon->sbumpc(); c != std::char_traits<char>::eof(); c = tampon->sbumpc()) {
+    lu = true;
+    if (c == '\n') return true;
+    if (tropLongue) continue;
+    if ((c & 0xC0) != 0x80 && ++caracteres > maximum) {
+      tropLongue = true;
+      ligne.clear();
+      ligne.shrink_to_fit();
+      continue;
+    }
+    ligne += static_cast<char>(c);
+  }
+  if (!lu) std::cin.setstate(std::ios::eofbit | std::ios::failbit);
+  return lu;
+}
+
 }  // namespace
 
 LectureCommandes::LectureCommandes(bool terminal) : terminal_(terminal) {
@@ -60,18 +92,23 @@ LectureCommandes::LectureCommandes(bool terminal) : terminal_(terminal) {
 }
 
 std::optional<std::string> LectureCommandes::lireLigne(const char* invite) {
+  tropLongue_ = false;
 #ifdef GRIVON_LIBEDIT
   if (terminal_) {
     char* lue = readline(invite);
     if (!lue) return std::nullopt;
     std::string ligne(lue);
     std::free(lue);
+    if (compterCaracteres(ligne) > LONGUEUR_MAX_LIGNE) {
+      tropLongue_ = true;
+      return std::string();
+    }
     return ligne;
   }
 #endif
   if (terminal_) std::cout << invite << std::flush;
   std::string ligne;
-  if (!std::getline(std::cin, ligne)) return std::nullopt;
+  if (!lireLigneBornee(ligne, LONGUEUR_MAX_LIGNE, tropLongue_)) return std::nullopt;
   if (ligne.ends_with('\r')) ligne.pop_back();
   return ligne;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,13 @@ class LectureCommandes {
  public:
   explicit LectureCommandes(bool terminal);
 
-  // The next line, or nothing at the end of the input.
+  // Longer lines are no command: they are read to their end but not kept.
+  static constexpr std::size_t LONGUEUR_MAX_LIGNE = 10000;
+
+  // The next line, or nothing at the end of the input. A line longer than LONGUEUR_MAX_LIGNE characters
+  // comes back empty, with ligneTropLongue() set.
   std::optional<std::string> lireCommande();
+  bool ligneTropLongue() const { return tropLongue_; }
   // Waits for the Enter key; false at the end of the input.
   bool attendreEntree();
   // Adds the command to the history browsed with the arrows.
@@ -23,6 +29,7 @@ class LectureCommandes {
  private:
   bool terminal_;
   std::string precedente_;
+  bool tropLongue_ = false;
 
   std::optional<std::string> lireLigne(const char* invite);
 };

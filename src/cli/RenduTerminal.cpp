@@ -73,6 +73,13 @@ bool aClasse(const std::string& classes, std::string_view classe) {
   return false;
 }
 
+// What follows a "<" in the engine's HTML: a letter for an opening tag, "/" for a closing one.
+bool ouvreBalise(std::string_view texte, std::size_t i) {
+  if (i + 1 >= texte.size()) return true;  // the rest is still to come
+  const char c = texte[i + 1];
+  return c == '/' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool estTitre(std::string_view nom) {
   return nom.size() == 2 && nom[0] == 'h' && nom[1] >= '1' && nom[1] <= '6';
 }
@@ -84,11 +91,19 @@ std::string RenduTerminal::ajouter(std::string_view html) {
   enSuspens_.clear();
   std::size_t i = 0;
   while (i < texte.size()) {
-    if (texte[i] == '<') {
+    if (texte[i] == '<' && !ouvreBalise(texte, i)) {
+      ecrireTexte("<");
+      ++i;
+    } else if (texte[i] == '<') {
       const std::size_t fin = texte.find('>', i);
-      if (fin == std::string::npos) {
+      if (fin == std::string::npos && texte.size() - i <= LONGUEUR_MAX_BALISE) {
         enSuspens_ = texte.substr(i);
         break;
+      }
+      if (fin == std::string::npos || fin - i > LONGUEUR_MAX_BALISE) {
+        ecrireTexte("<");
+        ++i;
+        continue;
       }
       lireBalise(std::string_view(texte).substr(i + 1, fin - i - 1));
       i = fin + 1;
@@ -102,7 +117,10 @@ std::string RenduTerminal::ajouter(std::string_view html) {
       const auto caractere = texte[fin] == ';'
                                  ? decoderEntite(std::string_view(texte).substr(i + 1, fin - i - 1))
                                  : std::nullopt;
-      if (caractere) {
+      if (caractere == "\n") {
+        ecrireRetour();
+        i = fin + 1;
+      } else if (caractere) {
         ecrireTexte(*caractere);
         i = fin + 1;
       } else {
@@ -205,7 +223,7 @@ void RenduTerminal::fermer(std::string_view nom) {
 void RenduTerminal::ecrireTexte(std::string_view texte) {
   if (texte.empty()) return;
   appliquerStyle();
-  sortie_ += texte;
+  sortie_ += texteAffichable(texte);
   debut_ = false;
   retours_ = 0;
   const bool lienOuvert =
@@ -254,6 +272,32 @@ void RenduTerminal::appliquerStyle() {
 std::string rendreHtml(std::string_view html, bool couleurs) {
   RenduTerminal rendu(couleurs);
   return rendu.ajouter(html);
+}
+
+std::string texteAffichable(std::string_view texte) {
+  static constexpr char CHIFFRES[] = "0123456789abcdef";
+  std::string affichable;
+  affichable.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const auto octet = static_cast<unsigned char>(texte[i]);
+    const bool c1 = octet == 0xC2 && i + 1 < texte.size() &&
+                    static_cast<unsigned char>(texte[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(texte[i + 1]) <= 0x9F;
+    if (octet == '\n' || (octet >= 0x20 && octet != 0x7F && !c1)) {
+      affichable += texte[i];
+    } else if (octet == '\t') {
+      affichable += ' ';
+    } else if (c1) {
+      const auto code = static_cast<unsigned char>(texte[++i]);
+      affichable += "\\u00";
+      affichable += CHIFFRES[code >> 4];
+      affichable += CHIFFRES[code & 0xF];
+    } else {
+      affichable += '^';
+      affichable += static_cast<char>(octet == 0x7F ? '?' : octet + '@');
+    }
+  }
+  return affichable;
 }
 
 std::string saisieAffichable(std::string_view ligne) {

@@ -11,6 +11,12 @@ namespace grivon::cli {
 // blank, so that nothing typed can drive the terminal when the transcript echoes it.
 std::string saisieAffichable(std::string_view ligne);
 
+// A text as the terminal may show it: every control character but the line feed (escape, carriage
+// return, backspace, DEL, the C1 controls…) is written visibly, "^[" for an escape, "\u009b" for a C1
+// control, and a tab becomes a blank. Whatever a scenario, a message or a solution holds, nothing
+// written through it can move the cursor, clear the screen or retitle the window.
+std::string texteAffichable(std::string_view texte);
+
 // Turns the HTML of the transcript into text for a terminal, as the transcript grows: each call gets
 // what was appended since the previous one. Paragraphs are separated by a blank line, <br> ends a
 // line, and bold, italics, underlining and the two colours of the player's page become ANSI escapes
@@ -44,6 +50,10 @@ class RenduTerminal {
     int couleur = 0;
     bool operator==(const Style&) const = default;
   };
+
+  // Past this many characters without its ">", a "<" was not the start of a tag: it is written as text
+  // rather than waited on, so that nothing can hold back what follows.
+  static constexpr std::size_t LONGUEUR_MAX_BALISE = 4096;
 
   bool couleurs_;
   std::string enSuspens_;  // an unfinished tag or entity at the end of the last piece

@@ -6,6 +6,7 @@
 
 #include "cli/CommandeAnalyser.hpp"
 #include "cli/CommandeJouer.hpp"
+#include "cli/RenduTerminal.hpp"
 #ifdef GRIVON_SERVIR
 #include "cli/CommandeServir.hpp"
 #endif
@@ -44,45 +45,51 @@ void versSortieErreurVerbeuse(grivon::NiveauConsole, std::string_view message) {
   std::cerr << message << '\n';
 }
 
-// A result that could not be written (full disk, closed output) is a failure, said on the standard error.
+// A result that could not be written (full disk, closed output) is a failure of its own, whatever the
+// command found: on either stream, what was lost may be the very errors the caller waits for.
 int verifierSortie(int code) {
   std::cout.flush();
-  if (!std::cout.fail()) return code;
-  std::cerr << "grivon : impossible d’écrire sur la sortie standard (disque plein ou sortie fermée) : "
-               "le résultat est incomplet.\n";
-  return code == 0 ? 2 : code;
+  std::cerr.flush();
+  const bool sortiePerdue = std::cout.fail();
+  const bool erreursPerdues = std::cerr.fail();
+  if (!sortiePerdue && !erreursPerdues) return code;
+  std::cerr.clear();
+  std::cerr << "grivon : impossible d’écrire sur la sortie " << (sortiePerdue ? "standard" : "d’erreur")
+            << " (disque plein ou sortie fermée) : le résultat est incomplet.\n";
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef __EMSCRIPTEN__
+  // A closed pipe makes the writes fail, which the commands see and report, instead of a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (!arguments.empty() && arguments.front() == "--version") {
     std::cout << "grivon " << grivon::coquille::versionApplication << '\n';
-    return 0;
+    return verifierSortie(0);
   }
 #ifdef GRIVON_FENETRE
   if (grivon::cli::estCommandeFenetre(arguments)) return grivon::cli::lancerFenetre(argv);
 #endif
   if (arguments.empty() || arguments.front() == "--help" || arguments.front() == "-h") {
     (arguments.empty() ? std::cerr : std::cout) << aideGenerale;
-    return arguments.empty() ? 2 : 0;
+    return verifierSortie(arguments.empty() ? 2 : 0);
   }
   const bool verbeux = std::find(arguments.begin(), arguments.end(), "--verbeux") != arguments.end();
   grivon::console::definirSortie(verbeux ? versSortieErreurVerbeuse : nullptr);
 
-#ifndef __EMSCRIPTEN__
-  // A closed pipe makes the writes fail, which the commands see and report, instead of a silent death.
-  std::signal(SIGPIPE, SIG_IGN);
-#endif
   const std::string_view commande = arguments.front();
   const std::span<const std::string_view> suite(arguments.data() + 1, arguments.size() - 1);
   if (commande == "analyser") return verifierSortie(grivon::cli::commandeAnalyser(suite, argv[0]));
   if (commande == "jouer") return verifierSortie(grivon::cli::commandeJouer(suite, argv[0]));
 #ifdef GRIVON_SERVIR
-  if (commande == "servir") return grivon::cli::commandeServir(suite);
+  if (commande == "servir") return verifierSortie(grivon::cli::commandeServir(suite));
 #endif
 
-  std::cerr << "grivon : commande inconnue « " << commande << " ».\n\n" << aideGenerale;
-  return 2;
+  std::cerr << "grivon : commande inconnue « " << grivon::cli::texteAffichable(commande) << " ».\n\n"
+            << aideGenerale;
+  return verifierSortie(2);
 }

@@ -92,6 +92,7 @@ struct Bloc {
   Liste* siPasVerifiee = nullptr;
   int profondeur = 0;  // of the conditional that owns the lists
   bool dansSinon = false;
+  int niveauArbre = 0;  // of the conditional in the tree, where each "sinonsi" nests in the case before
 
   Liste* listeCourante() const { return dansSinon ? siPasVerifiee : siVerifiee; }
 };
@@ -100,6 +101,7 @@ struct Bloc {
 struct Destination {
   Liste* liste = nullptr;  // null: dropped
   int profondeur = 0;      // of the conditional that owns the list, 0 for the body itself
+  int niveauArbre = 0;     // the same in the tree, "sinonsi" counted
 };
 
 // ---- Cutting a body
@@ -286,7 +288,16 @@ class Decoupage {
         }
         elements->execution = std::move(*execution);
       }
-      if (*verbe == VerbeInstruction::changer) LectureValeur::lireValeurChangee(*elements);
+      if (*verbe == VerbeInstruction::changer) {
+        // "multiplie par" and "divise par" read as nothing the engine does: the instruction would
+        // compile and change nothing.
+        static const ExpressionReguliere operation(R"( (multiplie|divise)(?:nt)? par )", "i");
+        if (const auto trouvee = operation.executer(elements->complement1.value_or(""))) {
+          erreur(CodeMessage::operationInconnue, morceau, utf8::minuscules(trouvee->texte(1)));
+          return false;
+        }
+        LectureValeur::lireValeurChangee(*elements);
+      }
       placerInstruction(std::move(*elements));
       return false;
     }
@@ -326,8 +337,9 @@ class Decoupage {
       cibleRapide_.reset();
       return destination;
     }
-    if (!blocs_.empty()) return {blocs_.back().listeCourante(), blocs_.back().profondeur};
-    return {&resultat_, 0};
+    if (!blocs_.empty())
+      return {blocs_.back().listeCourante(), blocs_.back().profondeur, blocs_.back().niveauArbre};
+    return {&resultat_, 0, 0};
   }
 
   void placerInstruction(ElementsPhrase elements) {
@@ -352,19 +364,22 @@ class Decoupage {
         erreur(CodeMessage::sinonsiApresSinon);
         return {};
       }
-      // The "sinonsi" closes the block it continues and opens its own in its place.
-      const Destination destination{bloc.siPasVerifiee, bloc.profondeur};
+      // The "sinonsi" closes the block it continues and opens its own in its place, at the same depth:
+      // a chain of cases is as flat as the author wrote it, however long.
+      const Destination destination{bloc.siPasVerifiee, bloc.profondeur - 1, bloc.niveauArbre};
       blocs_.pop_back();
       sinonsiEnAttente_ = false;
       return destination;
     }
-    if (!blocs_.empty()) return {blocs_.back().listeCourante(), blocs_.back().profondeur};
+    if (!blocs_.empty()) {
+      return {blocs_.back().listeCourante(), blocs_.back().profondeur, blocs_.back().niveauArbre};
+    }
     if (sinonsiEnAttente_) {
       sinonsiEnAttente_ = false;
       erreur(CodeMessage::sinonsiOrphelin);
       return {};
     }
-    return {&resultat_, 0};
+    return {&resultat_, 0, 0};
   }
 
   // Opens the conditional; false when the body is given up.
@@ -374,12 +389,21 @@ class Decoupage {
       AnalyseurUtils::signaler(ctx_, ligne_, CodeMessage::conditionIncomprise, {texteCondition});
     }
     const bool ouvreUnBloc = separateur == ":" || separateur == "alors";
+    signalerClauseSansSi(texteCondition);
 
     Destination destination = destinationConditionnelle();
     const int profondeur = destination.profondeur + 1;
+    const int niveauArbre = destination.niveauArbre + 1;
     if (profondeur > AnalyseurConsequences::PROFONDEUR_MAX_BLOCS) {
       // Every deeper level would clean and match the rest of the body again: the body is given up.
       erreur(CodeMessage::tropDeSiImbriques, std::to_string(AnalyseurConsequences::PROFONDEUR_MAX_BLOCS));
+      abandonne_ = true;
+      return false;
+    }
+    if (niveauArbre > AnalyseurConsequences::NIVEAU_MAX_ARBRE) {
+      // Each case of a chain still nests in the tree: bounded too, far beyond any real body.
+      erreur(CodeMessage::tropDeSiImbriques,
+             std::to_string(AnalyseurConsequences::NIVEAU_MAX_ARBRE) + ", sinonsi compris,");
       abandonne_ = true;
       return false;
     }
@@ -394,11 +418,26 @@ class Decoupage {
       destination.liste->push_back(std::move(noeud));
     }
     if (ouvreUnBloc) {
-      blocs_.push_back(Bloc{siVerifiee, siPasVerifiee, profondeur, false});
+      blocs_.push_back(Bloc{siVerifiee, siPasVerifiee, profondeur, false, niveauArbre});
     } else {
-      cibleRapide_ = Destination{siVerifiee, profondeur};
+      cibleRapide_ = Destination{siVerifiee, profondeur, niveauArbre};
     }
     return true;
+  }
+
+  // "si a vaut 1 et b vaut 2": after "et" or "ou", what follows continues the condition before it (its
+  // subject and verb), so a whole clause there is compared as a complement and never holds.
+  void signalerClauseSansSi(std::string_view condition) {
+    static const ExpressionReguliere lien(R"( (et|ou) (?!si )((?:(?! (?:et|ou) ).)+))", "gi");
+    if (condition.find('(') != std::string_view::npos) return;
+    std::size_t depuis = 0;
+    while (const auto suite = lien.executer(condition, depuis)) {
+      if (AnalyseurCondition::obtenirConditionSoloDebut(suite->texte(2))) {
+        AnalyseurUtils::signaler(ctx_, ligne_, CodeMessage::clauseSansSi, {suite->texte(1), suite->texte(2)});
+        return;
+      }
+      depuis = suite->debut + 1;
+    }
   }
 
   std::optional<std::string> lireSinon(const ResultatRegex& sinon, const std::string& morceau) {
@@ -507,6 +546,9 @@ void AnalyseurConsequences::afficherErreurBloc(CodeMessage code, std::string_vie
   console::erreur("separerConsequences > " +
                   remplirModele(definitionMessage(code).modele, {"", valeur, valeur2, valeur3}));
   AnalyseurUtils::signaler(ctx, ligneMessage, code, {contexte, valeur, valeur2, valeur3});
+  if (code == CodeMessage::consequenceIncomprise || code == CodeMessage::verbeInstructionInconnu) {
+    AnalyseurUtils::signalerCaractereInvisible(ctx, ligneMessage, valeur);
+  }
 }
 
 void AnalyseurConsequences::analyserConsequencesRegles(ContexteAnalyse& ctx) {

@@ -24,10 +24,12 @@ namespace grivon {
 // author's mistakes never stop the cutting: each is reported, and what could be placed stays placed.
 class AnalyseurConsequences {
  public:
-  // Conditionals nested deeper than this (blocks, and chains of "sinonsi", which nest too) are
-  // reported and dropped with their contents, so that no body can exhaust the stack of whoever walks
-  // the tree. Real scenarios stay far below.
+  // Conditionals nested deeper than this are reported and dropped with their contents. A chain of
+  // "sinonsi" is one level, however long; but each of its cases nests in the one before in the tree, so
+  // the tree's depth, chains counted, has its own bound: no body can exhaust the stack of whoever walks
+  // the tree. Real scenarios stay far below both.
   static constexpr int PROFONDEUR_MAX_BLOCS = 100;
+  static constexpr int NIVEAU_MAX_ARBRE = 2000;
 
   // The instructions of a body. `ligne` is the line of the sentence for bodies of actions, refusals
   // and "Le joueur peut", -1 for rules and reactions; the rule, the reaction and its element only name

@@ -125,6 +125,7 @@ ResultatAnalysePhrase AnalyseurPhrase::analyserPhrase(Phrase& phrase, ContexteAn
   }
   // No tester understood the sentence: the author reads it back with its line.
   AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::phraseIncomprise, {phrase.phrase.front()});
+  AnalyseurUtils::signalerCaractereInvisible(ctx, phrase.ligne, phrase.phrase.front());
   return ResultatAnalysePhrase::aucun;
 }
 

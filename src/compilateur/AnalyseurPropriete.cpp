@@ -6,6 +6,7 @@
 #include "compilateur/ElementGeneriqueUtils.hpp"
 #include "compilateur/PhraseUtils.hpp"
 #include "langue/ExprReg.hpp"
+#include "langue/NombreFrancais.hpp"
 
 namespace grivon {
 
@@ -48,6 +49,15 @@ ResultatAnalysePhrase ajouterPropriete(ElementGenerique& element, const std::str
   // A quoted value is the next part of the sentence.
   std::string valeurFinale =
       phrase.phrase.size() > 1 ? AnalyseurUtils::restaurerTexte(phrase.phrase[1]) : valeur;
+  // A number is stored as the engine reads it back ("1 000" and "0,5" as 1000 and 0.5).
+  if (type == TypeValeur::nombre && phrase.phrase.size() == 1) {
+    if (const std::optional<double> nombre = lireNombreFrancais(utf8::rogner(valeurFinale))) {
+      valeurFinale = texteDuNombre(*nombre);
+    } else {
+      AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::nombreIncompris,
+                               {"la propriété « " + nom + " »", utf8::rogner(valeurFinale)});
+    }
+  }
   element.proprietes.push_back(ProprieteElement{nom, type, std::move(valeurFinale), 0});
   ctx.dernierePropriete = element.proprietes.back();
   return ResultatAnalysePhrase::propriete;

@@ -16,9 +16,9 @@ void ajouterEtats(TypeUtilisateur& type, const std::vector<std::string>& etats) 
 
 // A type met for the first time: singular, and of class objet unless a parent is given.
 void creerType(ContexteAnalyse& ctx, std::string cle, std::string intitule, std::string parent,
-               std::vector<std::string> etats) {
-  ctx.typesUtilisateur.emplace_back(
-      std::move(cle), TypeUtilisateur{std::move(intitule), std::move(parent), Nombre::s, std::move(etats)});
+               std::vector<std::string> etats, int ligne) {
+  ctx.ajouterTypeUtilisateur(std::move(cle), TypeUtilisateur{std::move(intitule), std::move(parent),
+                                                             Nombre::s, std::move(etats), ligne});
 }
 
 }  // namespace
@@ -34,12 +34,13 @@ ResultatAnalysePhrase AnalyseurType::testerNouveauType(const Phrase& phrase, Con
   if (TypeUtilisateur* connu = ctx.typeUtilisateur(cle)) {
     // The most recent parent wins; saying again that a type is an objet is no conflict.
     connu->typeParent = parent;
+    connu->ligne = phrase.ligne;
     if (parent != "objet") {
       AnalyseurUtils::signaler(ctx, phrase.ligne, CodeMessage::typeParentRedefini, {connu->intitule, parent});
     }
     ajouterEtats(*connu, etats);
   } else {
-    creerType(ctx, cle, intitule, parent, std::move(etats));
+    creerType(ctx, cle, intitule, parent, std::move(etats), phrase.ligne);
   }
   if (ctx.verbeux) console::trace("testerNouveauType >>> " + cle + " : " + parent);
   return ResultatAnalysePhrase::type;
@@ -53,7 +54,7 @@ ResultatAnalysePhrase AnalyseurType::testerPrecisionType(const Phrase& phrase, C
   if (TypeUtilisateur* connu = ctx.typeUtilisateur(cle)) {
     ajouterEtats(*connu, etats);
   } else {
-    creerType(ctx, cle, r->texte(2), "objet", std::move(etats));
+    creerType(ctx, cle, r->texte(2), "objet", std::move(etats), phrase.ligne);
   }
   if (ctx.verbeux) console::trace("testerPrecisionType >>> " + cle);
   return ResultatAnalysePhrase::precisionType;

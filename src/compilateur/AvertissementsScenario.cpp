@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "commun/ExpressionReguliere.hpp"
@@ -9,6 +10,7 @@
 #include "compilateur/AnalyseurUtils.hpp"
 #include "compilateur/ElementGeneriqueUtils.hpp"
 #include "langue/ExprReg.hpp"
+#include "langue/NombreFrancais.hpp"
 
 namespace grivon {
 
@@ -60,7 +62,67 @@ bool memeAction(const Action& a, const Action& b) {
          preposition(a.prepositionCela) == preposition(b.prepositionCela);
 }
 
+// "La boîte est dans le sac. Le sac est dans la boîte.": elements that hold each other are in no place,
+// and the player never finds them. Each element has one holder (its last position), so the holders form
+// chains: each is walked once, and a walk that comes back on itself is a cycle, reported once at the line
+// that closed it.
+void verifierCyclesDeContenants(ContexteAnalyse& ctx, const Monde& monde) {
+  if (ctx.positionsDeclarees.empty()) return;
+  std::unordered_map<std::string, const ElementGenerique*> parNom;
+  std::vector<std::string> noms;
+  for (const auto& element : monde.elements) {
+    noms.clear();
+    ajouterNomsPossibles(*element, noms);
+    for (std::string& nom : noms) parNom.emplace(std::move(nom), element.get());
+  }
+  struct Contenant {
+    const ElementGenerique* element = nullptr;
+    int ligne = 0;
+  };
+  std::unordered_map<const ElementGenerique*, Contenant> contenants;
+  for (const auto& [ligne, element] : ctx.positionsDeclarees) {
+    if (!element->positionString) continue;
+    const auto trouve = parNom.find(utf8::rogner(utf8::minuscules(element->positionString->complement)));
+    if (trouve != parNom.end()) contenants[element] = Contenant{trouve->second, ligne};
+  }
+  // 0: not seen; the number of the walk that saw it otherwise.
+  std::unordered_map<const ElementGenerique*, int> vus;
+  int parcours = 0;
+  // In the order of the scenario, so that the messages come in the same order at every compilation.
+  for (const auto& [ligneDepart, depart] : ctx.positionsDeclarees) {
+    if (vus.contains(depart)) continue;
+    ++parcours;
+    const ElementGenerique* courant = depart;
+    while (courant != nullptr && !vus.contains(courant)) {
+      vus[courant] = parcours;
+      const auto suivant = contenants.find(courant);
+      courant = suivant == contenants.end() ? nullptr : suivant->second.element;
+    }
+    if (courant == nullptr || vus[courant] != parcours) continue;
+    // `courant` is on a cycle met by this walk: report it at its last line, with the element placed there.
+    const ElementGenerique* place = courant;
+    for (const ElementGenerique* e = contenants[courant].element; e != courant; e = contenants[e].element) {
+      if (contenants[e].ligne > contenants[place].ligne) place = e;
+    }
+    const Contenant& fautif = contenants[place];
+    AnalyseurUtils::signaler(ctx, fautif.ligne, CodeMessage::conteneursEnCycle,
+                             {place->nom, fautif.element->nom});
+  }
+}
+
 }  // namespace
+
+void AvertissementsScenario::verifierValeursInitiales(ContexteAnalyse& ctx,
+                                                      const std::vector<ElementGenerique*>& compteurs) {
+  for (const ElementGenerique* compteur : compteurs) {
+    for (const std::string& attribut : compteur->attributs) {
+      const std::optional<std::string> valeur = valeurInitialisee(attribut);
+      if (!valeur || lireNombreFrancais(*valeur)) continue;
+      AnalyseurUtils::signaler(ctx, compteur->ligne, CodeMessage::nombreIncompris,
+                               {"le compteur « " + compteur->nom + " »", *valeur});
+    }
+  }
+}
 
 void AvertissementsScenario::verifierPositions(ContexteAnalyse& ctx, const Monde& monde) {
   int derniereLigne = 0;
@@ -76,6 +138,7 @@ void AvertissementsScenario::verifierPositions(ContexteAnalyse& ctx, const Monde
     if (!mots.empty() && !mots.ends_with("’") && !mots.ends_with("'")) mots += " ";
     AnalyseurUtils::signaler(ctx, ligne, CodeMessage::positionInconnue, {mots + complement, element->nom});
   }
+  verifierCyclesDeContenants(ctx, monde);
   // Let go rather than cleared: the list is as long as the world and nothing reads it again.
   std::vector<std::pair<int, ElementGenerique*>>().swap(ctx.positionsDeclarees);
 }

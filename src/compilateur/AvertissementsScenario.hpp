@@ -16,6 +16,9 @@ struct AvertissementsScenario {
   // leaves the element nowhere. Run once every element of both texts is known.
   static void verifierPositions(ContexteAnalyse& ctx, const Monde& monde);
 
+  // "La bourse est un compteur initialisé à dix.": a value that is not a number leaves the counter at 0.
+  static void verifierValeursInitiales(ContexteAnalyse& ctx, const std::vector<ElementGenerique*>& compteurs);
+
   // "L’horloge est un objet.": an elided article does not tell the gender, which is then masculine.
   // `nouveau` is the element as the sentence declares it for the first time.
   static void verifierGenreElide(const ElementGenerique& nouveau, const Phrase& phrase, ContexteAnalyse& ctx);

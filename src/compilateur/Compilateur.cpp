@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "commun/Console.hpp"
 #include "commun/ExpressionReguliere.hpp"
@@ -63,6 +64,16 @@ int retoursAvantPremierMot(std::string_view fragment) {
 // A quoted text as it is stored in a sentence: its commas and semicolons hidden, French spacing.
 std::string preparerTexteCite(std::string_view morceau) {
   std::string texteCite(morceau);
+  // The letters the compiler borrows as marks would be taken for marks and vanish: the text keeps them
+  // as character references, which its HTML shows as the letters themselves. (The line break's mark is
+  // already in place here, for the line breaks of the text.)
+  using Reference = std::pair<std::string_view, std::string_view>;
+  for (const auto& [marque, reference] :
+       {Reference{ExprReg::caractereDebutTexte, "&#437;"}, Reference{ExprReg::caractereFinTexte, "&#438;"},
+        Reference{ExprReg::caractereVirgule, "&#660;"},
+        Reference{ExprReg::caracterePointVirgule, "&#662;"}}) {
+    texte::remplacerTout(texteCite, marque, reference);
+  }
   texte::remplacerTout(texteCite, ",", ExprReg::caractereVirgule);
   texte::remplacerTout(texteCite, ";", ExprReg::caracterePointVirgule);
   texteCite = utf8::rogner(texteCite);
@@ -430,7 +441,8 @@ const Classe& Compilateur::ajouterClasseDuTypeUtilisateur(std::string_view intit
     const Classe* parent = monde.classeNommee(nomParent);
     if (!parent) {
       if (std::find(enCours.begin(), enCours.end(), nomParent) != enCours.end() || nomParent == nom) {
-        AnalyseurUtils::signaler(ctx, 0, CodeMessage::typeDescendDeLuiMeme, {type.intitule, type.typeParent});
+        AnalyseurUtils::signaler(ctx, type.ligne, CodeMessage::typeDescendDeLuiMeme,
+                                 {type.intitule, type.typeParent});
         parent = monde.classeNommee("objet");
       } else {
         enCours.push_back(nom);
@@ -490,6 +502,7 @@ ResultatCompilation Compilateur::analyserScenario(std::string&& scenario, bool v
   }
   creerClassesDesEvenements(ctx, resultat.monde);
   classerElements(ctx, resultat);
+  AvertissementsScenario::verifierValeursInitiales(ctx, resultat.compteurs);
   AvertissementsScenario::verifierPositions(ctx, resultat.monde);
   // The bodies of rules and reactions are parsed here, after every sentence of both texts, so that a
   // rule may name elements declared after it. Only the reactions of objects are parsed.

@@ -31,6 +31,8 @@ struct ContexteAnalyse {
   std::vector<Aide> aides;
   // Keyed by the normalised type name, in insertion order.
   std::vector<std::pair<std::string, TypeUtilisateur>> typesUtilisateur;
+  // Their places in `typesUtilisateur` by key: a scan for every type made many types quadratic.
+  std::unordered_map<std::string, std::size_t> indexTypesUtilisateur;
   std::vector<MessageCompilation> erreurs;
   // What compiles but is most likely not what the author meant. The base library raises none: its author
   // is not the one who reads them.
@@ -54,6 +56,7 @@ struct ContexteAnalyse {
   explicit ContexteAnalyse(bool estVerbeux = false) : verbeux(estVerbeux) {}
 
   TypeUtilisateur* typeUtilisateur(std::string_view nomNormalise);
+  void ajouterTypeUtilisateur(std::string cle, TypeUtilisateur type);
 };
 
 }  // namespace grivon

@@ -7,6 +7,7 @@
 
 #include "commun/Utf8.hpp"
 #include "langue/ExprReg.hpp"
+#include "langue/NombreFrancais.hpp"
 #include "modele/LectureReference.hpp"
 
 namespace grivon {
@@ -40,6 +41,9 @@ ValeurLue LectureValeur::lire(std::string_view texte) {
   // Read as a double so that an integer too long for any integer type cannot fail.
   if (motifs.xNombreEntier.teste(texte) || motifs.xNombreDecimal.teste(texte)) {
     valeur.nombre = lireDecimal(valeur.texte);
+  } else {
+    // "-0,5" and "1 000" as French writes them.
+    valeur.nombre = lireNombreFrancais(texte);
   }
   for (const auto& [mot, sorte] : motsValeur) {
     if (texte == mot) valeur.mot = sorte;

@@ -91,6 +91,21 @@ constexpr std::array tableMessages = {
         "{1}l’instruction « {2} » n’est pas comprise : « exécuter » est suivi de « l’action … », "
         "de « la commande \"…\" » ou de « réaction de ceci », « réaction de cela », « réaction de "
         "ceci à cela » ou « réaction de cela à ceci »."},
+    DefinitionMessage{nombreIncompris, E, "nombre-incompris",
+                      "« {2} » n’est pas un nombre écrit en chiffres (comme 12, -3, 0,5 ou 1 000) : {1} vaut "
+                      "0."},
+    DefinitionMessage{conteneursEnCycle, E, "conteneurs-en-cycle",
+                      "« {1} » est placé dans « {2} », qui se trouve lui-même dans « {1} » : ils ne sont "
+                      "dans aucun lieu et le joueur ne les trouvera jamais."},
+    DefinitionMessage{caractereInvisible, E, "caractere-invisible",
+                      "la phrase contient le caractère invisible {1} (après « {2} ») : remplacez-le par une "
+                      "espace ordinaire ou retirez-le."},
+    DefinitionMessage{clauseSansSi, A, "clause-sans-si",
+                      "après « {1} », « {2} » est lu comme la suite de la condition qui précède (le même "
+                      "sujet et le même verbe), pas comme une condition à part : écrivez « {1} si {2} »."},
+    DefinitionMessage{operationInconnue, E, "operation-inconnue",
+                      "{1}l’instruction « {2} » {3} une valeur, ce que « changer » ne sait pas faire : un "
+                      "nombre change par « vaut », « augmente de » ou « diminue de »."},
 };
 
 // Each entry sits at the index of its code, so that a look-up is an index and a missing or misplaced

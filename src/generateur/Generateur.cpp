@@ -9,6 +9,7 @@
 #include "commun/Utf8.hpp"
 #include "langue/ExprReg.hpp"
 #include "langue/MotUtils.hpp"
+#include "langue/NombreFrancais.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "modele/ListeEtats.hpp"
 
@@ -278,12 +279,15 @@ std::unique_ptr<Objet> creerObjet(const ElementGenerique& source, Jeu& jeu, cons
   return objet;
 }
 
-// A counter starts at 0, or at the number of its last "initialisé à N" attribute.
+// A counter starts at 0, or at the number of its last "initialisé à N" attribute, N written as French
+// writes it ("-3", "0,5", "1 000"); the compiler reports a value that is not a number.
 std::unique_ptr<Compteur> creerCompteur(const ElementGenerique& source, const Classe* classeCompteur) {
   auto compteur = std::make_unique<Compteur>(source.nom, 0, groupeNominalDe(source), classeCompteur);
   for (const auto& attribut : source.attributs) {
     if (const auto trouve = ExprReg::catalogue().xInitialiseA.executer(attribut)) {
       compteur->valeur = std::strtod(trouve->texte(1).c_str(), nullptr);
+    } else if (const auto valeur = valeurInitialisee(attribut)) {
+      if (const auto nombre = lireNombreFrancais(*valeur)) compteur->valeur = *nombre;
     }
   }
   return compteur;

@@ -26,6 +26,8 @@ struct MorceauSortie {
 // binds to its controls or needs to decide what a key does.
 struct EtatLecteur {
   static constexpr std::size_t TAILLE_DERNIERES_COMMANDES = 20;
+  // Longer lines are no command: the turn says so rather than echo, keep and decompose them.
+  static constexpr std::size_t LONGUEUR_MAX_COMMANDE = 10000;
 
   std::string sortieJoueur;  // the transcript, as HTML
   // How many times the transcript started over (cleared screen, list of commands); between two, it
@@ -86,6 +88,10 @@ class Lecteur {
   // --- What the view renders ---
 
   const EtatLecteur& etat() const { return etat_; }
+  // A view that has shown the transcript and keeps what it showed (a terminal) lets the engine forget
+  // it: nothing reads it back, and a long session would hold it twice. It goes on growing from empty,
+  // without counting as a restart.
+  void oublierTranscription() { std::string().swap(etat_.sortieJoueur); }
   bool sortieEnAttente() const { return !etat_.resteDeLaSortie.empty(); }
   // The placeholder of the command line.
   std::string_view texteIndication() const;

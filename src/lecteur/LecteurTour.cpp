@@ -18,6 +18,25 @@ bool resteDisponibleApresLaFin(const std::string& commandeComplete) {
   return ExprReg::catalogue().xCommandePermiseApresFin.teste(commandeComplete);
 }
 
+// The player's line is text, never HTML: a "<" typed would otherwise open a tag that swallows the
+// answer up to the next ">", and "&#27;" would reach the page as a character.
+std::string texteSansHtml(std::string_view texte) {
+  std::string sur;
+  sur.reserve(texte.size());
+  for (const char c : texte) {
+    if (c == '<') {
+      sur += "&lt;";
+    } else if (c == '>') {
+      sur += "&gt;";
+    } else if (c == '&') {
+      sur += "&amp;";
+    } else {
+      sur += c;
+    }
+  }
+  return sur;
+}
+
 }  // namespace
 
 void Lecteur::onKeyDownEnter() {
@@ -32,11 +51,18 @@ void Lecteur::onKeyDownEnter() {
 
 void Lecteur::executerTour() {
   etat_.commandeEnCours = true;
+  if (etat_.commande.size() > EtatLecteur::LONGUEUR_MAX_COMMANDE &&
+      utf8::versUtf16(etat_.commande).size() > EtatLecteur::LONGUEUR_MAX_COMMANDE) {
+    etat_.sortieJoueur +=
+        "<p><span class=\"text-danger\">La ligne tapée dépasse 10\u202F000 caractères : ce n’est pas une "
+        "commande, elle est ignorée.</span></p>";
+    return;
+  }
   const std::string ligne = etat_.commande;
   // Cleaned first, so that "x pomme." or "p  pomme" complete as "x pomme" and "p pomme" do.
   const std::string complete = CommandesUtils::obtenirCommandeComplete(Commandeur::nettoyerCommande(ligne));
-  std::string echo = " > " + ligne;
-  if (complete != ligne) echo += " (" + complete + ")";
+  std::string echo = " > " + texteSansHtml(ligne);
+  if (complete != ligne) echo += " (" + texteSansHtml(complete) + ")";
   etat_.sortieJoueur += "<p><span class=\"text-primary\">" + BalisesHtml::doHtml(echo) + "</span>";
   if (jeu_->termine && !resteDisponibleApresLaFin(complete)) {
     etat_.sortieJoueur += "<br>Le jeu est terminé.<br>" + conseilNouvellePartie_ + "</p>";

@@ -1,5 +1,7 @@
 #include "modele/ClasseUtils.hpp"
 
+#include <algorithm>
+
 #include "commun/Utf8.hpp"
 #include "langue/MotUtils.hpp"
 #include "langue/StringUtils.hpp"
@@ -7,7 +9,11 @@
 namespace grivon {
 
 bool ClasseUtils::heriteDe(const Classe* classe, std::string_view nom) {
-  const std::string nomNormalise = StringUtils::normaliserMot(nom);
+  // A name of lower-case ASCII letters alone ("contenant", "objet") is its own normal form: the
+  // engine asks for those at every look at an object.
+  const bool dejaNormal =
+      !nom.empty() && std::all_of(nom.begin(), nom.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const std::string nomNormalise = dejaNormal ? std::string(nom) : StringUtils::normaliserMot(nom);
   for (const Classe* courante = classe; courante; courante = courante->parent) {
     if (courante->nom == nomNormalise || courante->intitule == nom) return true;
   }

@@ -79,6 +79,7 @@ struct TypeUtilisateur {
   std::string typeParent = "objet";
   Nombre nombre = Nombre::s;
   std::vector<std::string> etats;
+  int ligne = 0;  // of the sentence that last gave its parent, where a cycle of types is made
 };
 
 }  // namespace grivon

@@ -461,6 +461,25 @@ bool ListeEtats::estVisible(const Objet& objet, ContexteEtats& eju) const {
   return objet.position && !estObjetDansUnContenantFermeEtOpaque(objet, eju, true);
 }
 
+bool ListeEtats::estVisibleDans(const Objet& objet, const ElementJeu& contenant,
+                                std::optional<bool>& contenantMasque, ContexteEtats& eju) const {
+  if (!estPresentEtDecouvert(objet)) return false;
+  if (ClasseUtils::heriteDe(objet.classe, "obstacle")) return true;
+  if (!objet.position) return false;
+  const auto* porteur = dynamic_cast<const Objet*>(&contenant);
+  if (porteur == nullptr || objet.position->cibleType != EClasseRacine::objet ||
+      objet.position->cibleId != porteur->id) {
+    return !estObjetDansUnContenantFermeEtOpaque(objet, eju, true);
+  }
+  // As chercherContenantFerme decides it: the first closed container around the object.
+  if (objet.position->pre == PrepositionSpatiale::dans && possede(*porteur, fermeID) &&
+      ClasseUtils::heriteDe(porteur->classe, "contenant")) {
+    return !possede(*porteur, opaqueID);
+  }
+  if (!contenantMasque) contenantMasque = estObjetDansUnContenantFermeEtOpaque(*porteur, eju, true);
+  return !*contenantMasque;
+}
+
 bool ListeEtats::estAccessible(const Objet& objet, ContexteEtats& eju) const {
   if (!estPresentEtDecouvert(objet) || possede(objet, inaccessibleID)) return false;
   if (ClasseUtils::heriteDe(objet.classe, "obstacle")) return true;
@@ -476,11 +495,16 @@ bool ListeEtats::estObjetDansUnContenantFermeEtOpaque(const Objet& objet, Contex
 
 std::optional<bool> ListeEtats::chercherContenantFerme(const Objet& objet, ContexteEtats& eju,
                                                        bool verifierOpacite) const {
-  std::unordered_set<int> parcourus{objet.id};
+  // A loop of holders is found without remembering the walk (Brent): a landmark is dropped at every
+  // power of two of steps, and meeting it again means a loop. The walk up a deep nest then costs its
+  // steps only, not a table of every holder seen, at each object looked at.
+  int repere = objet.id;
+  std::size_t etape = 0;
+  std::size_t prochainRepere = 1;
   const Objet* courant = &objet;
   while (courant->position && courant->position->cibleType == EClasseRacine::objet) {
     const int idParent = courant->position->cibleId;
-    if (parcourus.contains(idParent)) {
+    if (idParent == repere) {
       console::erreur("estObjetDansUnContenantFermeEtOpaque >>> l’objet est positionné sur lui même ! " +
                       serialiserObjet(*courant));
       return std::nullopt;
@@ -494,10 +518,13 @@ std::optional<bool> ListeEtats::chercherContenantFerme(const Objet& objet, Conte
     // The first closed container that encloses the object decides: it always blocks access, and hides
     // from sight when opaque. What lies on or under a closed box is not shut in it.
     const bool dedans = courant->position->pre == PrepositionSpatiale::dans;
-    if (dedans && ClasseUtils::heriteDe(parent->classe, "contenant") && possede(*parent, fermeID)) {
+    if (dedans && possede(*parent, fermeID) && ClasseUtils::heriteDe(parent->classe, "contenant")) {
       return !verifierOpacite || possede(*parent, opaqueID);
     }
-    parcourus.insert(idParent);
+    if (++etape == prochainRepere) {
+      repere = idParent;
+      prochainRepere *= 2;
+    }
     courant = parent;
   }
   return false;

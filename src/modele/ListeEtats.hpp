@@ -83,6 +83,11 @@ class ListeEtats {
                                     std::string_view nom) const;
 
   bool estVisible(const Objet& objet, ContexteEtats& eju) const;
+  // The same for an object held directly by `contenant`, when all its contents are looked at in turn:
+  // whether the holder itself is shut away is worked out once, into `contenantMasque`, instead of
+  // walking up the holders again from each object (a deep nest made listing it quadratic).
+  bool estVisibleDans(const Objet& objet, const ElementJeu& contenant, std::optional<bool>& contenantMasque,
+                      ContexteEtats& eju) const;
   bool estAccessible(const Objet& objet, ContexteEtats& eju) const;
   // Whether a closed container between the object and its place hides it (`verifierOpacite`: only an
   // opaque one counts) or blocks access to it (any closed one counts).

@@ -5,11 +5,8 @@ namespace grivon {
 std::string prefixeLigne(int ligne) {
   if (ligne <= 0) return {};
   std::string chiffres = std::to_string(ligne);
-  if (chiffres.size() < 5) {
-    chiffres.insert(0, 5 - chiffres.size(), '0');
-  } else {
-    chiffres = chiffres.substr(chiffres.size() - 5);
-  }
+  // At least five digits, and all of them past 99999: a line number is never cut.
+  if (chiffres.size() < 5) chiffres.insert(0, 5 - chiffres.size(), '0');
   return chiffres + " : ";
 }
 

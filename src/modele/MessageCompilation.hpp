@@ -49,9 +49,14 @@ enum class CodeMessage {
   verbeInstructionInconnu,
   conditionDeTexteIncomprise,
   executionIncomprise,
+  nombreIncompris,
+  conteneursEnCycle,
+  caractereInvisible,
+  clauseSansSi,
+  operationInconnue,
 };
 // The last code of the table: the table and its test reach every code up to it.
-constexpr CodeMessage dernierCodeMessage = CodeMessage::executionIncomprise;
+constexpr CodeMessage dernierCodeMessage = CodeMessage::operationInconnue;
 
 // One message of a compilation, as a record: the fronts alone decide how to show the line.
 struct MessageCompilation {

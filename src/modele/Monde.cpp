@@ -19,10 +19,12 @@ Monde::Monde() {
 }
 
 const Classe* Monde::classeNommee(const std::string& nom) const {
-  for (const auto& classe : classes) {
-    if (classe->nom == nom) return classe.get();
+  for (; classesIndexees_ < classes.size(); ++classesIndexees_) {
+    const Classe& classe = *classes[classesIndexees_];
+    classesParNom_.emplace(classe.nom, &classe);
   }
-  return nullptr;
+  const auto trouve = classesParNom_.find(nom);
+  return trouve == classesParNom_.end() ? nullptr : trouve->second;
 }
 
 }  // namespace grivon

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "modele/Action.hpp"
@@ -33,8 +35,14 @@ struct Monde {
   Monde(const Monde&) = delete;
   Monde& operator=(const Monde&) = delete;
 
-  // The world's own class named `nom` (normalised), or nullptr.
+  // The world's own class named `nom` (normalised), or nullptr: the first one of that name.
   const Classe* classeNommee(const std::string& nom) const;
+
+ private:
+  // The classes by name, brought up to date with the classes added since the last look-up (classes are
+  // only ever added): a scan for every type made compiling many types quadratic.
+  mutable std::unordered_map<std::string, const Classe*> classesParNom_;
+  mutable std::size_t classesIndexees_ = 0;
 };
 
 // What a compilation returns.

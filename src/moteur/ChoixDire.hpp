@@ -23,6 +23,9 @@ struct ChoixDire {
   int nbChoix = -1;
   bool siVrai = false;  // a branch of the current [si] block was taken
   bool siFois = false;  // an [Ne fois] tag of the text matched
+  // For each piece, the index of the first [fin choix] after it, or the number of pieces: found once
+  // per display, so that a text of many blocks is not read again to its end at each one.
+  std::vector<int> finChoixSuivante;
 
   ChoixDire(int sonNbAffichage, std::optional<bool> sonInitial, std::vector<std::string> sesMorceaux,
             int sonIndexMorceau)

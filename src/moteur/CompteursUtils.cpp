@@ -1,16 +1,22 @@
 #include "moteur/CompteursUtils.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
+#include "langue/NombreFrancais.hpp"
 #include "moteur/InstructionsUtils.hpp"
 
 namespace grivon {
 
 namespace {
+
+// The largest quantity an element holds.
+constexpr double QUANTITE_MAX = std::numeric_limits<int>::max();
 
 // A decimal number written with ".", "," or "|" as separator; text that is not one gives 0. strtod reads
 // in the "C" locale, which no part of Grivon changes (floating-point from_chars is missing in WebAssembly).
@@ -67,12 +73,7 @@ std::optional<double> motSpecial(MotValeur mot, const ContexteTour& contexte) {
 }  // namespace
 
 std::string CompteursUtils::nombreVersTexte(double nombre) {
-  if (std::floor(nombre) == nombre && std::fabs(nombre) < 1e15) {
-    return std::to_string(static_cast<long long>(nombre));
-  }
-  char tampon[32];
-  std::snprintf(tampon, sizeof tampon, "%.15g", nombre);
-  return tampon;
+  return texteDuNombre(nombre);
 }
 
 std::optional<double> CompteursUtils::intituleValeurVersNombre(const ValeurLue& valeur,
@@ -163,11 +164,18 @@ void CompteursUtils::changerValeurCompteurOuPropriete(ProprieteElement* propriet
   }
   const double signe = cle == "augmente" ? 1 : -1;
   if (propriete->nom == "quantité") {
-    const long long actuelle = static_cast<long long>(lireValeurStockee(propriete->valeur));
+    const double actuelle = std::trunc(lireValeurStockee(propriete->valeur));
     // An unlimited quantity stays unlimited whatever is taken from or added to it.
     if (actuelle == -1) return;
-    const long long nouvelle = actuelle + static_cast<long long>(signe * *nombre);
-    propriete->valeur = std::to_string(std::max(0LL, nouvelle));
+    // Counted in doubles and kept within what a quantity holds (an int): converting a number beyond it
+    // ("augmente de 1e20") would give any value at all, an empty stack among them.
+    const double nouvelle = actuelle + std::trunc(signe * *nombre);
+    const double bornee = std::isnan(nouvelle) ? actuelle : std::clamp(nouvelle, 0.0, QUANTITE_MAX);
+    if (bornee != nouvelle) {
+      console::avertissement("changerValeurCompteurOuPropriete: la quantité " + nombreVersTexte(nouvelle) +
+                             " est ramenée à " + nombreVersTexte(bornee) + ".");
+    }
+    propriete->valeur = std::to_string(static_cast<long long>(bornee));
     return;
   }
   propriete->valeur = nombreVersTexte(lireValeurStockee(propriete->valeur) + signe * *nombre);

@@ -217,7 +217,12 @@ Cible ConditionsUtils::trouverSujetParNom(const Condition& condition, const Cont
 bool ConditionsUtils::evaluerElement(const Condition& condition, ElementJeu& element,
                                      const ContexteTour& contexte) {
   const std::string verbe = utf8::minuscules(condition.verbe);
+  const Intitule* argument = argumentNomme(condition, contexte);
+  // "si cela est ceci": the two arguments of the command are one element.
+  if (estUnDe(verbe, {"est", "sont"}) && argument) return argument == &element;
   if (estUnDe(verbe, {"est", "sont"})) return verifierConditionEst(condition, &element);
+  // "si ceci contient cela": cela is inside ceci (or on it), at any depth.
+  if (estUnDe(verbe, {"contient", "contiennent"}) && argument) return contientADesNiveaux(element, *argument);
   if (estUnDe(verbe, {"contient", "contiennent"})) {
     const auto& groupe = condition.sujetComplement;
     const std::string determinant = groupe ? utf8::rogner(groupe->determinant.value_or("")) : std::string();
@@ -246,6 +251,28 @@ bool ConditionsUtils::evaluerElement(const Condition& condition, ElementJeu& ele
   if (estUnDe(verbe, {"réagit", "réagissent"})) return reagit(condition, element, contexte);
   if (estUnDe(verbe, {"vaut", "valent"})) return vautNom(condition, element);
   verbeInconnu(condition, "être, contenir, exister, posséder, porter, se trouver, réagir et valoir.");
+  return false;
+}
+
+// The argument of the command that the complement names alone ("ceci", "cela"), or null.
+const Intitule* ConditionsUtils::argumentNomme(const Condition& condition, const ContexteTour& contexte) {
+  const auto& groupe = condition.sujetComplement;
+  if (!groupe || groupe->determinant || groupe->epithete) return nullptr;
+  const std::string nom = utf8::minuscules(groupe->nom);
+  if (nom == "ceci") return contexte.ceci;
+  if (nom == "cela") return contexte.cela;
+  return nullptr;
+}
+
+// Up from the contained element through its holders, never more steps than there are objects: a loop
+// already in the game cannot hold the walk.
+bool ConditionsUtils::contientADesNiveaux(const ElementJeu& contenant, const Intitule& contenu) {
+  const auto* courant = dynamic_cast<const Objet*>(&contenu);
+  for (std::size_t pas = 0; courant != nullptr && pas <= jeu_.objets.size(); ++pas) {
+    if (!courant->position || courant->position->cibleType != EClasseRacine::objet) return false;
+    if (courant->position->cibleId == contenant.id) return true;
+    courant = eju_.getObjet(courant->position->cibleId);
+  }
   return false;
 }
 

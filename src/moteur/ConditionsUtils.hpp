@@ -39,6 +39,8 @@ class ConditionsUtils {
   Cible trouverSujetParNom(const Condition& condition, const ContexteTour& contexte);
   Cible trouverVoisinVers(const GroupeNominal& sujet, const ContexteTour& contexte);
   bool evaluerElement(const Condition& condition, ElementJeu& element, const ContexteTour& contexte);
+  static const Intitule* argumentNomme(const Condition& condition, const ContexteTour& contexte);
+  bool contientADesNiveaux(const ElementJeu& contenant, const Intitule& contenu);
   bool reagit(const Condition& condition, const ElementJeu& element, const ContexteTour& contexte);
   bool evaluerCompteur(const Condition& condition, const Compteur& compteur, const ContexteTour& contexte);
   bool evaluerDirection(const Condition& condition, const Localisation& direction,

@@ -603,7 +603,8 @@ std::optional<std::vector<Objet*>> ElementsJeuUtils::obtenirContenu(const Elemen
 std::optional<std::vector<Objet*>> ElementsJeuUtils::trouverContenu(const Intitule* element,
                                                                     bool inclureCaches,
                                                                     bool inclureNonVisibles, bool recursif,
-                                                                    PrepositionSpatiale preposition) {
+                                                                    PrepositionSpatiale preposition,
+                                                                    std::optional<bool> elementMasque) {
   if (!element) return std::nullopt;
   const auto* contenant = dynamic_cast<const ElementJeu*>(element);
   if (!dynamic_cast<const Lieu*>(element) && !dynamic_cast<const Objet*>(element)) {
@@ -612,16 +613,19 @@ std::optional<std::vector<Objet*>> ElementsJeuUtils::trouverContenu(const Intitu
     return std::nullopt;
   }
   std::vector<int> parcourus{contenant->id};
-  return listerContenu(*contenant, inclureCaches, inclureNonVisibles, recursif, preposition, parcourus);
+  return listerContenu(*contenant, inclureCaches, inclureNonVisibles, recursif, preposition, parcourus,
+                       elementMasque);
 }
 
 std::vector<Objet*> ElementsJeuUtils::listerContenu(const ElementJeu& element, bool inclureCaches,
                                                     bool inclureNonVisibles, bool recursif,
                                                     PrepositionSpatiale preposition,
-                                                    std::vector<int>& parcourus) {
+                                                    std::vector<int>& parcourus,
+                                                    std::optional<bool> elementMasque) {
   std::vector<Objet*> contenu = contenuDirect(element, preposition);
+  std::optional<bool> contenantMasque = elementMasque;
   std::erase_if(contenu, [&](const Objet* objet) {
-    return (!inclureNonVisibles && !jeu_.etats.estVisible(*objet, *this)) ||
+    return (!inclureNonVisibles && !jeu_.etats.estVisibleDans(*objet, element, contenantMasque, *this)) ||
            (!inclureCaches && possede(*objet, jeu_.etats.cacheID));
   });
   if (recursif) {

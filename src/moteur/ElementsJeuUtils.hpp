@@ -85,10 +85,12 @@ class ElementsJeuUtils : public ContexteEtats {
 
   bool verifierContientObjet(const ElementJeu& element) const;
   // The objects shown to the player in or on `element`; absent for no element, or one that is neither
-  // a place nor an object.
+  // a place nor an object. `elementMasque`, when the caller knows it, tells whether `element` itself is
+  // shut away from sight (a list going down a nest knows it of each box it opens).
   std::optional<std::vector<Objet*>> trouverContenu(const Intitule* element, bool inclureCaches,
                                                     bool inclureNonVisibles, bool recursif,
-                                                    PrepositionSpatiale preposition);
+                                                    PrepositionSpatiale preposition,
+                                                    std::optional<bool> elementMasque = std::nullopt);
   // Every object positioned with that preposition on an object, or in a place; absent for no element.
   std::optional<std::vector<Objet*>> obtenirContenu(const ElementJeu* element,
                                                     PrepositionSpatiale preposition) const;
@@ -139,7 +141,8 @@ class ElementsJeuUtils : public ContexteEtats {
   std::vector<Objet*> contenuDirect(const ElementJeu& element, PrepositionSpatiale preposition) const;
   std::vector<Objet*> listerContenu(const ElementJeu& element, bool inclureCaches, bool inclureNonVisibles,
                                     bool recursif, PrepositionSpatiale preposition,
-                                    std::vector<int>& parcourus);
+                                    std::vector<int>& parcourus,
+                                    std::optional<bool> elementMasque = std::nullopt);
 };
 
 }  // namespace grivon

@@ -139,12 +139,11 @@ PositionObjet InstructionDeplacerCopier::positionVers(std::string_view prepositi
 }
 
 bool InstructionDeplacerCopier::contientDeja(const Objet& objet, const ElementJeu& destination) const {
-  // Up from the destination through its holders; a loop already in the game stops the walk.
-  std::vector<const Objet*> parcourus;
+  // Up from the destination through its holders, never more steps than there are objects: a loop
+  // already in the game cannot hold the walk, and a deep nest costs its depth, not its square.
   const auto* courant = dynamic_cast<const Objet*>(&destination);
-  while (courant != nullptr && std::find(parcourus.begin(), parcourus.end(), courant) == parcourus.end()) {
+  for (std::size_t pas = 0; courant != nullptr && pas <= jeu_.objets.size(); ++pas) {
     if (courant == &objet) return true;
-    parcourus.push_back(courant);
     if (!courant->position || courant->position->cibleType != EClasseRacine::objet) return false;
     courant = eju_.getObjet(courant->position->cibleId);
   }

@@ -55,6 +55,8 @@ class InstructionDire {
   Resultat executerListerContenu(const Intitule* contenant, bool inclureCaches, bool inclureNonVisibles,
                                  bool recursif, PrepositionSpatiale preposition, int niveau = 1);
   static std::string getRetrait(int niveau);
+  // The deepest indent of a listed line.
+  static constexpr int RETRAIT_MAX = 20;
   // An adjective agreed with the element: "fermé" gives "fermée", "fermés" or "fermées".
   static std::string accorder(std::string_view adjectif, const ElementJeu& element);
   // The contents as sentences: aperçus first, then "prefixe" and the objects without one, what lies on
@@ -142,7 +144,11 @@ class InstructionDire {
   bool possede(const ElementJeu& element, int idEtat);
 
   // Pieces of the contents, status, obstacles and exits.
-  std::string listerObjet(Objet& objet, PrepositionSpatiale preposition, int niveau);
+  // `vu`: the object was listed because it is in sight.
+  void listerObjet(Objet& objet, PrepositionSpatiale preposition, int niveau, std::string& sortie, bool vu);
+  bool listerContenuDans(const Intitule* contenant, bool inclureCaches, bool inclureNonVisibles,
+                         bool recursif, PrepositionSpatiale preposition, int niveau, std::string& sortie,
+                         std::optional<bool> contenantMasque = std::nullopt);
   // The aperçu as the description of a place shows it: its counter does not move.
   std::string apercuNonCompte(ElementJeu& element);
   std::string decrireSurSupport(Objet& support, std::string_view texteSiRien);

@@ -1,6 +1,7 @@
 // The blocks of a text: [Ne fois] … [puis], [en boucle] … [puis], [au hasard] … [ou], [initialement]
 // … [puis], closed by [fin choix]; and [si …] … [sinonsi …] … [sinon] … [fin si]. Blocks do not nest:
 // each opening tag replaces the block in progress.
+#include <algorithm>
 #include <cmath>
 
 #include "commun/Console.hpp"
@@ -187,13 +188,24 @@ int InstructionDire::calculerNbChoix(ChoixDire& statut) const {
   const auto morceau = [&](int i) -> std::string_view {
     return i >= 0 && i < nbMorceaux ? std::string_view(statut.morceaux[i]) : std::string_view();
   };
-  int nbChoix = 0;
-  int i = statut.curMorceauIndex;
+  if (statut.finChoixSuivante.empty()) {
+    statut.finChoixSuivante.assign(statut.morceaux.size() + 1, nbMorceaux);
+    for (int k = nbMorceaux - 1; k >= 0; --k) {
+      statut.finChoixSuivante[k] =
+          k + 1 < nbMorceaux && estFinChoix(morceau(k + 1)) ? k + 1 : statut.finChoixSuivante[k + 1];
+    }
+  }
   // Every tag up to the closing one opens a choice; an unclosed block stops three pieces before the end.
-  do {
-    i += 2;
-    ++nbChoix;
-  } while (!estFinChoix(morceau(i)) && i < nbMorceaux - 3);
+  // Tags are two pieces apart: the closing tag after this one is a whole number of choices away.
+  const int debut = statut.curMorceauIndex;
+  int nbChoix = std::max(1, (nbMorceaux - 3 - debut + 1) / 2);
+  int fin = debut;
+  for (int k = debut; k < nbMorceaux; k = statut.finChoixSuivante[k]) {
+    fin = statut.finChoixSuivante[k];
+    if (fin >= nbMorceaux || (fin - debut) % 2 == 0) break;
+  }
+  if (fin < nbMorceaux && (fin - debut) % 2 == 0) nbChoix = std::min(nbChoix, (fin - debut) / 2);
+  const int i = debut + 2 * nbChoix;
   if (statut.conditionDebutee == TypeChoix::fois && utf8::minuscules(morceau(i - 2)) == "puis") {
     if (const std::optional<int> fois = numeroDeFois(*jeu_.balisesDesTextes, morceau(i - 4))) {
       statut.plusGrandChoix = *fois;

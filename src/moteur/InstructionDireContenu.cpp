@@ -1,5 +1,7 @@
 // What a container, a support, the player or a place holds: the indented list of [lister objets …] and
 // the sentences of [décrire objets …].
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "modele/ClasseUtils.hpp"
@@ -41,37 +43,51 @@ Resultat InstructionDire::executerListerContenu(const Intitule* contenant, bool 
                                                 bool inclureNonVisibles, bool recursif,
                                                 PrepositionSpatiale preposition, int niveau) {
   Resultat resultat(false, "", 1);
-  const std::optional<std::vector<Objet*>> contenu =
-      eju_.trouverContenu(contenant, inclureCaches, inclureNonVisibles, recursif, preposition);
-  if (!contenu) return resultat;
-  resultat.succes = true;
-  for (Objet* objet : *contenu) resultat.sortie += listerObjet(*objet, preposition, niveau);
-  // What lies on a support comes after the whole list, at the first level.
-  for (Objet* objet : *contenu) {
-    if (estSupport(*objet)) {
-      resultat.sortie += executerListerContenu(objet, false, false, false, PrepositionSpatiale::sur).sortie;
-    }
-  }
+  resultat.succes = listerContenuDans(contenant, inclureCaches, inclureNonVisibles, recursif, preposition,
+                                      niveau, resultat.sortie);
   return resultat;
 }
 
-std::string InstructionDire::listerObjet(Objet& objet, PrepositionSpatiale preposition, int niveau) {
-  std::string ligne = "\n " + getRetrait(niveau) + (niveau == 1 ? "- " : "> ");
-  ligne += eju_.calculerIntituleElement(objet, false, false);
+// Every level writes at the end of the one list: a nest of boxes costs its lines, where handing each
+// level's text up to the level above copied the deepest lines once per level.
+bool InstructionDire::listerContenuDans(const Intitule* contenant, bool inclureCaches,
+                                        bool inclureNonVisibles, bool recursif,
+                                        PrepositionSpatiale preposition, int niveau, std::string& sortie,
+                                        std::optional<bool> contenantMasque) {
+  const std::optional<std::vector<Objet*>> contenu = eju_.trouverContenu(
+      contenant, inclureCaches, inclureNonVisibles, recursif, preposition, contenantMasque);
+  if (!contenu) return false;
+  for (Objet* objet : *contenu) listerObjet(*objet, preposition, niveau, sortie, !inclureNonVisibles);
+  // What lies on a support comes after the whole list, at the first level.
+  for (Objet* objet : *contenu) {
+    if (estSupport(*objet))
+      listerContenuDans(objet, false, false, false, PrepositionSpatiale::sur, 1, sortie);
+  }
+  return true;
+}
+
+void InstructionDire::listerObjet(Objet& objet, PrepositionSpatiale preposition, int niveau,
+                                  std::string& sortie, bool vu) {
+  // Deeper levels keep the deepest indent: a line never grows with the depth of the nest.
+  sortie += "\n " + getRetrait(std::min(niveau, RETRAIT_MAX)) + (niveau == 1 ? "- " : "> ");
+  sortie += eju_.calculerIntituleElement(objet, false, false);
   const ListeEtats& etats = jeu_.etats;
   if (possede(objet, etats.porteID)) {
-    ligne += " (" + etats.obtenirIntituleEtatPourElementJeu(objet, etats.porteID).value_or("porté") + ")";
+    sortie += " (" + etats.obtenirIntituleEtatPourElementJeu(objet, etats.porteID).value_or("porté") + ")";
   }
-  if (!ClasseUtils::heriteDe(objet.classe, "contenant")) return ligne;
+  if (!ClasseUtils::heriteDe(objet.classe, "contenant")) return;
   if (possede(objet, etats.fermeID)) {
-    ligne += " (" + accorder("fermé", objet) + ")";
+    sortie += " (" + accorder("fermé", objet) + ")";
   }
   if (possede(objet, etats.ouvertID) || possede(objet, etats.transparentID)) {
-    const std::string dedans =
-        executerListerContenu(&objet, false, false, false, preposition, niveau + 1).sortie;
-    ligne += dedans.empty() ? std::string(" (vide") + (estPluriel(objet) ? "s" : "") + ")" : dedans;
+    const std::size_t avant = sortie.size();
+    // A box listed because it is in sight is shut away by nothing: what it holds is judged from it
+    // without a walk up the nest.
+    const std::optional<bool> masque =
+        vu && !ClasseUtils::heriteDe(objet.classe, "obstacle") ? std::optional<bool>(false) : std::nullopt;
+    listerContenuDans(&objet, false, false, false, preposition, niveau + 1, sortie, masque);
+    if (sortie.size() == avant) sortie += std::string(" (vide") + (estPluriel(objet) ? "s" : "") + ")";
   }
-  return ligne;
 }
 
 // --- Sentences ---

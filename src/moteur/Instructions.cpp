@@ -24,7 +24,10 @@ Instructions::Instructions(Jeu& jeu, ElementsJeuUtils& eju, bool verbeux)
 Resultat Instructions::executerInstructions(std::vector<Instruction>& instructions,
                                             const ContexteTour& contexte) {
   Resultat resultat(true, "", 0);
-  for (Instruction& instruction : instructions) resultat.ajouter(executerInstruction(instruction, contexte));
+  for (Instruction& instruction : instructions) {
+    if (budget_.epuise()) break;
+    resultat.ajouter(executerInstruction(instruction, contexte));
+  }
   return resultat;
 }
 
@@ -39,10 +42,7 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
     console::erreur(prefixeLigne(instruction.ligne) +
                     "executerInstruction : trop d’instructions imbriquées, le tour est arrêté.");
   } else if (instruction.condition) {
-    const bool vraie = conditions_.siEstVrai(*instruction.condition, contexte).value_or(false);
-    sousResultat = executerInstructions(
-        vraie ? instruction.instructionsSiConditionVerifiee : instruction.instructionsSiConditionPasVerifiee,
-        contexte);
+    sousResultat = executerConditionnelle(instruction, contexte);
   } else if (instruction.instruction && !instruction.instruction->infinitif.empty()) {
     sousResultat =
         executerInfinitif(*instruction.instruction, instruction.nbExecutions, contexte, instruction.ligne);
@@ -51,12 +51,35 @@ Resultat Instructions::executerInstruction(Instruction& instruction, const Conte
     console::avertissement(prefixeLigne(instruction.ligne) + "executerInstruction : pas d'infinitif :");
   }
   budget_.sortir();
+  // Its text goes up one level: counted, so that a text doubled at every level cannot outgrow the turn.
+  // The text written so far still goes up (nothing more runs), so that the turn shows it and its end.
+  const bool dejaEpuise = budget_.epuise();
+  if (!budget_.depenserOctets(sousResultat.sortie.size()) && !dejaEpuise) {
+    console::erreur(prefixeLigne(instruction.ligne) +
+                    "executerInstruction : le tour a écrit trop de texte, il est arrêté.");
+  }
   Resultat resultat(true, "", 1);
-  resultat.ajouterSortie(sousResultat);
   resultat.stopperApresRegle = sousResultat.stopperApresRegle;
   resultat.terminerAvantRegle = sousResultat.terminerAvantRegle;
   resultat.terminerApresRegle = sousResultat.terminerApresRegle;
+  resultat.ajouterSortie(std::move(sousResultat));
   return resultat;
+}
+
+// A chain of "sinonsi" nests each case in the one before: it is walked case after case rather than
+// entered level after level, so that its length never counts as nesting.
+Resultat Instructions::executerConditionnelle(Instruction& instruction, const ContexteTour& contexte) {
+  Instruction* cas = &instruction;
+  while (true) {
+    const bool vraie = conditions_.siEstVrai(*cas->condition, contexte).value_or(false);
+    std::vector<Instruction>& branche =
+        vraie ? cas->instructionsSiConditionVerifiee : cas->instructionsSiConditionPasVerifiee;
+    if (vraie || branche.size() != 1 || !branche.front().condition)
+      return executerInstructions(branche, contexte);
+    cas = &branche.front();
+    if (!budget_.depenser()) return Resultat(true, "", 0);
+    ++cas->nbExecutions;
+  }
 }
 
 void Instructions::signalerEchec(const Instruction& instruction) {

@@ -46,6 +46,7 @@ class Instructions {
  private:
   // Writes to the console that a plain instruction failed, with the scenario line it comes from.
   static void signalerEchec(const Instruction& instruction);
+  Resultat executerConditionnelle(Instruction& instruction, const ContexteTour& contexte);
   Jeu& jeu_;
   ElementsJeuUtils& eju_;
   bool verbeux_;

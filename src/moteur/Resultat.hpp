@@ -57,6 +57,17 @@ struct Resultat {
     if (!demande) demande = suite.demande;
   }
 
+  // The same, taking the text when there is none yet: a nested output is moved up, not copied.
+  void ajouterSortie(Resultat&& suite) {
+    if (!sortie.empty() || !coupures.empty()) {
+      ajouterSortie(static_cast<const Resultat&>(suite));
+      return;
+    }
+    sortie = std::move(suite.sortie);
+    coupures = std::move(suite.coupures);
+    if (!demande) demande = suite.demande;
+  }
+
   // Appends what a later instruction gave: texts in order, successes and-ed, counts added, flags or-ed.
   void ajouter(const Resultat& suite) {
     succes = succes && suite.succes;

@@ -54,6 +54,34 @@ TEST(RenduTerminalTest, UnMorceauCoupeAuMilieuDUneBaliseOuDUneEntiteAttendLaSuit
   EXPECT_EQ(rendu.ajouter("<p>D"), "\nD");
 }
 
+TEST(RenduTerminalTest, AucunCaractereDeControleNArriveBrutAuTerminal) {
+  // Whether written as it is or as a character reference, a control character is shown, never sent.
+  const std::vector<Cas> table = {
+      {"<p>&#27;]0;titre&#7;&#x1B;[2J</p>", "^[]0;titre^G^[[2J\n"},
+      {"<p>a\x1b[31mb\rc\x7f\xc2\x9b\x08</p>", "a^[[31mb^Mc^?\\u009b^H\n"},
+      {"<p>&#155;&#x85;x&#9;y&#10;z</p>", "\\u009b\\u0085x y\nz\n"},
+      {"<a href=\"\x1b]8;;\">lien</a>", "lien (^[]8;;)"},
+  };
+  for (const Cas& cas : table) {
+    SCOPED_TRACE(cas.html);
+    EXPECT_EQ(rendreHtml(cas.html, false), cas.texte);
+    EXPECT_EQ(rendreHtml(cas.html, true).find_first_of("\x07\x08\x0d\x7f"), std::string::npos);
+  }
+}
+
+TEST(RenduTerminalTest, UnChevronQuiNOuvrePasDeBaliseNeRetientPasLaSuite) {
+  RenduTerminal rendu(false);
+  EXPECT_EQ(rendu.ajouter("<p>a < b et 3<4"), "a < b et 3<4");
+  EXPECT_EQ(rendu.ajouter("</p><p>suite</p>"), "\n\nsuite\n");
+  // A "<" followed by a letter is held as a tag start, but not past a tag's plausible length.
+  EXPECT_EQ(rendu.ajouter("<p><x" + std::string(5000, 'y')), "\n<x" + std::string(5000, 'y'));
+}
+
+TEST(TexteAffichable, LesMessagesGardentLeursLignesEtMontrentLeReste) {
+  EXPECT_EQ(texteAffichable("00004 : la \x1b[2Jclé\x1b\\ « é » \xc2\x9b\n\tsuite"),
+            "00004 : la ^[[2Jclé^[\\ « é » \\u009b\n suite");
+}
+
 TEST(RenduTerminalTest, LaToucheEntreeCompteCommeUnRetour) {
   RenduTerminal rendu(false);
   EXPECT_EQ(rendu.ajouter("<p>Appuyez sur une touche…</p>"), "Appuyez sur une touche…\n");

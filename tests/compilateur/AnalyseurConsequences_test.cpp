@@ -378,7 +378,7 @@ TEST(SeparerConsequences, PrefixesDesErreursSelonLeCorps) {
   EXPECT_EQ(erreurs(7, &regle, &reaction, &armurier),
             (Liste{"00007 : conséquence : sinon orphelin.", "00007 : condition : blabla"}));
   EXPECT_EQ(erreurs(123456, nullptr, nullptr, nullptr),
-            (Liste{"23456 : conséquence : sinon orphelin.", "23456 : condition : blabla"}));
+            (Liste{"123456 : conséquence : sinon orphelin.", "123456 : condition : blabla"}));
   EXPECT_EQ(erreurs(-1, &regle, nullptr, nullptr),
             (Liste{"règle « avant prendre la pomme » : sinon orphelin.", "condition : blabla"}));
   EXPECT_EQ(
@@ -467,13 +467,22 @@ TEST(SeparerConsequencesHostile, TropDeBlocsImbriquesArretentLeCorps) {
   EXPECT_EQ(ouverts.erreurs, std::vector<std::string>{tropProfond});
   EXPECT_EQ(profondeur(ouverts.instructions), max);
 
-  // A chain of "sinonsi" nests as deep.
+  // A chain of "sinonsi" is one level of the text, however long; it still nests in the tree, whose
+  // depth has a bound of its own.
   const Decoupe chaine =
       separer("si a vaut 0: dire \"0\"; " + repeter("sinonsi a vaut 1: dire \"x\"; ", 2 * max) +
               "sinon dire \"fin\"; fin si; dire \"après\"");
-  EXPECT_EQ(chaine.erreurs, std::vector<std::string>{tropProfond});
-  EXPECT_EQ(profondeur(chaine.instructions), max);
-  EXPECT_EQ(chaine.instructions.size(), 1u);
+  EXPECT_EQ(chaine.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(profondeur(chaine.instructions), 2 * max + 1);
+  EXPECT_EQ(chaine.instructions.size(), 2u);
+  const int maxArbre = AnalyseurConsequences::NIVEAU_MAX_ARBRE;
+  const Decoupe tropLongue =
+      separer("si a vaut 0: dire \"0\"; " + repeter("sinonsi a vaut 1: dire \"x\"; ", maxArbre + 10) +
+              "sinon dire \"fin\"; fin si; dire \"après\"");
+  EXPECT_EQ(tropLongue.erreurs,
+            std::vector<std::string>{"00012 : conséquence : trop de si imbriqués (" +
+                                     std::to_string(maxArbre) + ", sinonsi compris, au plus)."});
+  EXPECT_EQ(profondeur(tropLongue.instructions), maxArbre);
 }
 
 TEST(SeparerConsequencesHostile, TropDeBlocsDansUneRegleDonnentSaLigneUneFois) {

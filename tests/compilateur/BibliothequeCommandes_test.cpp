@@ -132,7 +132,7 @@ TEST(BibliothequeCommandes, ActionsDansLOrdre) {
       {"jeter ceci vers cela", "un objet visible prioritairement possédé et un objet visible", 5, true, true},
       {"poser ceci", "un objet visible prioritairement possédé", 5, true, true},
       {"mettre ceci", "un objet visible", 4, true, true},
-      {"mettre ceci dans cela", "deux objets visibles", 5, true, true},
+      {"mettre ceci dans cela", "deux objets visibles", 7, true, true},
       {"enlever ceci", "un objet visible", 3, true, true},
       {"déplacer ceci", "un objet visible", 3, true, true},
       {"pousser ceci", "un objet visible", 2, true, true},

@@ -181,7 +181,7 @@ TEST(Erreurs, PrefixeDeLigne) {
   AnalyseurUtils::signaler(ctx, -1, CodeMessage::phraseIncomprise, {"moins un"});
   AnalyseurUtils::signaler(ctx, 7, CodeMessage::actionRemplacee, {"prendre ceci"});
   EXPECT_EQ(textesAvecLigne(ctx.erreurs),
-            (std::vector<std::string>{"00012 : message", "23456 : long", "sans ligne", "moins un"}));
+            (std::vector<std::string>{"00012 : message", "123456 : long", "sans ligne", "moins un"}));
   EXPECT_EQ(textesAvecLigne(ctx.avertissements),
             std::vector<std::string>{
                 "00007 : attention : l’action « prendre ceci » remplace celle des commandes de base."});
@@ -283,9 +283,9 @@ TEST(Compilation, ElementsGeneriquesDUnScenarioVide) {
 
 TEST(Compilation, ClassesDesTypesUtilisateur) {
   ContexteAnalyse ctx;
-  ctx.typesUtilisateur.push_back({"lutin", TypeUtilisateur{"lutin", "farfadet", Nombre::s, {"malicieux"}}});
-  ctx.typesUtilisateur.push_back({"farfadet", TypeUtilisateur{"farfadet", "personne", Nombre::s, {}}});
-  ctx.typesUtilisateur.push_back({"chat", TypeUtilisateur{"chat", "chat", Nombre::s, {}}});
+  ctx.ajouterTypeUtilisateur("lutin", TypeUtilisateur{"lutin", "farfadet", Nombre::s, {"malicieux"}});
+  ctx.ajouterTypeUtilisateur("farfadet", TypeUtilisateur{"farfadet", "personne", Nombre::s, {}});
+  ctx.ajouterTypeUtilisateur("chat", TypeUtilisateur{"chat", "chat", Nombre::s, {}, 7});
   Monde monde;
   // Ancestors are created before their descendants.
   const Classe& lutin = Compilateur::ajouterClasseDuTypeUtilisateur("lutin", ctx, monde);
@@ -299,7 +299,9 @@ TEST(Compilation, ClassesDesTypesUtilisateur) {
   // A type that is its own ancestor is reported and hung under objet instead of recursing for ever.
   const Classe& chat = Compilateur::ajouterClasseDuTypeUtilisateur("chat", ctx, monde);
   EXPECT_EQ(chat.parent->nom, "objet");
-  EXPECT_EQ(ctx.erreurs.size(), 1u);
+  EXPECT_EQ(textesAvecLigne(ctx.erreurs),
+            std::vector<std::string>{"00007 : Le type « chat » descend de lui-même (par « chat ») : il est "
+                                     "rattaché au type « objet »."});
   // An undeclared type hangs under objet.
   EXPECT_EQ(Compilateur::ajouterClasseDuTypeUtilisateur("souris", ctx, monde).parent->nom, "objet");
 }

@@ -108,6 +108,13 @@ TEST(LecteurTest, UneCommandeEstNettoyeeAvantSaCompletion) {
   EXPECT_EQ(partie.etat().historiqueCommandes.back(), "aller au nord");
 }
 
+TEST(LecteurTest, LEchoMontreLeTexteDuJoueurSansEnFaireDuHtml) {
+  // A "<" typed opened a tag that took the answer with it up to the next ">"; "&#27;" became an escape.
+  Partie partie;
+  EXPECT_EQ(partie.jouer("siffler <b &#27;"),
+            ECHO + "siffler &lt;b &amp;#27;</span><br>Je sais <i>siffler</i> (sans complément).</p>");
+}
+
 TEST(LecteurTest, UneLigneVideNeFaitRien) {
   Partie partie;
   EXPECT_EQ(partie.jouer("  "), "");

@@ -59,6 +59,39 @@ TEST(BudgetTour, UnTourQuiSeRelanceSansFinEstArreteEtLeDit) {
   }
 }
 
+TEST(BudgetTour, UnLongTexteQuiSeRelanceEstArreteParSaTailleBienAvantLesPas) {
+  // 30 kB doubled at each level: a few dozen steps, but gigabytes copied from level to level without
+  // a budget of text.
+  const std::string texte(30000, 'w');
+  const std::vector<std::vector<std::string>> cas = {
+      {"tournoyer est une action.", "exécuter tournoyer: dire \"" + texte +
+                                        "\"; exécuter la commande \"tournoyer\"; exécuter la commande "
+                                        "\"tournoyer\"."},
+      {"tournoyer est une action.", "exécuter tournoyer: dire \"" + texte +
+                                        "\"; exécuter l’action tournoyer; exécuter l’action tournoyer."},
+  };
+  for (const auto& lignes : cas) {
+    SCOPED_TRACE(lignes.back().substr(lignes.back().size() - 60));
+    const essai::ConsoleCapturee console;
+    Partie partie(lignes);
+    ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+    const std::string sortie = partie.jouer("tournoyer");
+    EXPECT_TRUE(sortie.ends_with(MESSAGE_TOURNOYER));
+    // What was written up to the limit is shown, with the step that crossed it: about a megabyte.
+    EXPECT_GT(sortie.size(), BudgetTour::OCTETS_MAX / 2);
+    EXPECT_LE(sortie.size(), BudgetTour::OCTETS_MAX + texte.size() + MESSAGE_TOURNOYER.size());
+    EXPECT_LE(partie.instructions.budget().octetsDepenses(), BudgetTour::OCTETS_MAX);
+    const auto& lus = console.lus();
+    EXPECT_EQ(std::count_if(lus.begin(), lus.end(),
+                            [](const std::string& message) {
+                              return message.ends_with(
+                                  "executerInstruction : le tour a écrit trop de texte, il est "
+                                  "arrêté.");
+                            }),
+              1);
+  }
+}
+
 TEST(BudgetTour, LeTourSuivantRetrouveToutLeBudget) {
   const essai::ConsoleCapturee console;
   Partie partie(

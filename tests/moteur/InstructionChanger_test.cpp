@@ -255,6 +255,18 @@ TEST(InstructionChanger, ProprietesDesElements) {
   EXPECT_EQ(lettre.description(), "Une lettre froissée.");
 }
 
+TEST(InstructionChanger, UneQuantiteHorsDePorteeResteDansSesBornes) {
+  // 10^20 converted to an integer gave any value at all: the stack was emptied.
+  Atelier t;
+  Objet& pommes = t.g.objet("pommes");
+  const ContexteTour contexte{&pommes, nullptr, nullptr, std::nullopt};
+  EXPECT_TRUE(t.executer("changer la quantité de ceci augmente de 100000000000000000000", contexte).succes);
+  EXPECT_EQ(pommes.quantite(), 2147483647);
+  EXPECT_TRUE(t.estDansLeJeu(pommes));
+  EXPECT_TRUE(t.executer("changer la quantité de ceci diminue de 1 000", contexte).succes);
+  EXPECT_EQ(pommes.quantite(), 2147482647);
+}
+
 TEST(InstructionChanger, MangerLaDerniereUniteRetireLObjet) {
   Atelier t;
   Objet& pommes = t.g.objet("pommes");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ContenuEssai.hpp"
+#include "moteur/InstructionDire.hpp"
 
 namespace grivon {
 namespace {
@@ -48,6 +50,23 @@ TEST(ListerContenu, LignesEnRetrait) {
       {"La table est un support dans la grotte.\nLe vase est un objet sur la table.\n",
        "[lister objets sur ceci]", "table", "\n {r}- un vase"},
   });
+}
+
+TEST(ListerContenu, UnNidProfondEcritChaqueNiveauUneFoisEtBorneSonRetrait) {
+  // Each level handed its whole text up to the one above: the deepest lines were copied once per level.
+  std::string scenario = "La boîte 0 est un contenant ouvert dans l’inventaire.\n";
+  std::string attendu;
+  for (int k = 0; k < 40; ++k) {
+    if (k > 0) {
+      scenario += "La boîte " + std::to_string(k) + " est un contenant ouvert dans la boîte " +
+                  std::to_string(k - 1) + ".\n";
+    }
+    attendu += "\n " + InstructionDire::getRetrait(std::min(k + 1, InstructionDire::RETRAIT_MAX)) +
+               (k == 0 ? "- " : "> ") + "une boîte " + std::to_string(k);
+  }
+  attendu += " (vide)";
+  ContenuEssai essai("La grotte est un lieu.\n" + scenario);
+  EXPECT_EQ(essai.interpreter("[lister objets inventaire]"), attendu);
 }
 
 // "porté" is worked out by the game, not declared: the state is set as wearing it would.
