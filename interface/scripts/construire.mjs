@@ -41,12 +41,10 @@ for (const fichier of ["grivon-moteur.mjs", "grivon-moteur.wasm"]) {
 rmSync(DIST, { recursive: true, force: true });
 mkdirSync(DIST, { recursive: true });
 
-const resultat = await esbuild.build({
+const communes = {
   absWorkingDir: RACINE,
-  entryPoints: { main: "src/main.ts" },
   bundle: true,
   format: "esm",
-  splitting: true,
   outdir: DIST,
   entryNames: "[name]-[hash]",
   chunkNames: "chunk-[hash]",
@@ -59,7 +57,23 @@ const resultat = await esbuild.build({
   external: ["/assets/*"],
   alias: { "grivon-moteur": options.moteur },
   loader: { ".wasm": "file", ".woff2": "file", ".woff": "file", ".ttf": "file", ".eot": "file", ".svg": "file" },
+};
+
+// The analysis worker first: the page is told its file name (a file of its own origin, as the security
+// policy wants), then the page itself.
+const travailleur = await esbuild.build({ ...communes, entryPoints: { travailleur: "src/moteur/travailleur.ts" } });
+const fichierTravailleur = Object.entries(travailleur.metafile.outputs).find(
+  ([, sortie]) => sortie.entryPoint === "src/moteur/travailleur.ts",
+)?.[0];
+if (!fichierTravailleur) throw new Error("esbuild n’a pas produit le travailleur d’analyse.");
+const resultat = await esbuild.build({
+  ...communes,
+  entryPoints: { main: "src/main.ts" },
+  splitting: true,
+  define: { ADRESSE_TRAVAILLEUR: JSON.stringify(fichierTravailleur.replace(/^dist\//, "")) },
 });
+for (const [nom, sortie] of Object.entries(travailleur.metafile.outputs)) resultat.metafile.outputs[nom] ??= sortie;
+Object.assign(resultat.metafile.inputs, travailleur.metafile.inputs);
 
 const sorties = Object.entries(resultat.metafile.outputs);
 const script = sorties.find(([, sortie]) => sortie.entryPoint === "src/main.ts")?.[0];

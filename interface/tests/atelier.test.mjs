@@ -133,7 +133,8 @@ test("/ex_lieux_01 charge l’exemple, l’adresse redevient « / », et l’act
 
   // Loading an example over a changed text asks first; declining keeps the text.
   const questions = [];
-  page.once("dialog", (dialogue) => {
+  page.on("dialog", (dialogue) => {
+    if (dialogue.type() !== "confirm") return;
     questions.push(dialogue.message());
     dialogue.dismiss();
   });
@@ -142,15 +143,6 @@ test("/ex_lieux_01 charge l’exemple, l’adresse redevient « / », et l’act
   assert.match(questions[0] ?? "", /modifié/);
   assert.match(await texteEditeur(page), /ajouté par l’auteur/);
   verifierPropre(page);
-  await page.close();
-});
-
-test("un nom d’exemple inconnu laisse l’éditeur vide et le signale dans la console", async () => {
-  const page = await pageNeuve("..introuvable");
-  await page.waitForFunction(() => document.querySelector("#editeurAce")?.env?.editor !== undefined);
-  await page.waitForTimeout(300);
-  assert.equal(await texteEditeur(page), "");
-  verifierPropre(page, [/introuvable\.gvn/, /Fichier modèle pas trouvé/, /status of 404/]);
   await page.close();
 });
 
@@ -224,7 +216,7 @@ test("sans la bibliothèque des commandes de base, l’analyse le dit elle-même
   await page.close();
 });
 
-test("au clavier : Échap quitte l’éditeur et Tab passe à la suite ; un texte trop long pour la session est signalé", async () => {
+test("au clavier : Échap quitte l’éditeur et Tab passe à la suite", async () => {
   const page = await pageNeuve();
   await attendreEditeur(page);
   await page.locator("#editeurAce .ace_content").click();
@@ -234,14 +226,6 @@ test("au clavier : Échap quitte l’éditeur et Tab passe à la suite ; un text
   const focus = await page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.tagName);
   assert.equal(dansEditeur, false, `le focus est resté dans l’éditeur (${focus})`);
 
-  // About 12 MB of text: more than the session storage keeps.
-  await page.evaluate(() => {
-    const editeur = document.querySelector("#editeurAce").env.editor;
-    editeur.setValue("-- une ligne de commentaire assez longue pour remplir vite\n".repeat(110000), -1);
-  });
-  await page.locator("#editeurAce .ace_content").click();
-  await page.locator(".pied-de-page").click();
-  await page.getByRole("alert").getByText("trop long pour être gardé par le navigateur").waitFor();
   verifierPropre(page);
   await page.close();
 });

@@ -47,6 +47,13 @@ export class GvnLecteur extends LitElement {
     this.apresEvenement();
   }
 
+  // A blank scenario leaves the player without a game: the previous one goes.
+  retirerJeu(): void {
+    console.log("Lecteur: Pas de jeu chargé.");
+    this.lecteur?.changerJeu(null);
+    this.apresEvenement();
+  }
+
   // A solution opened before any compilation waits in the player for the first game.
   async setAutoCommandes(texte: string): Promise<void> {
     const lecteur = this.lecteur ?? this.lecteurDe(await chargerMoteur());
