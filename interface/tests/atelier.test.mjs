@@ -2,7 +2,6 @@
 // error, the routes, the session and the preferences, the themes, files in and out, and accessibility.
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
@@ -15,10 +14,9 @@ import {
   remplacerTexteEditeur,
   texteEditeur,
   verifierPropre,
+  violationsGraves,
 } from "./outils.mjs";
 
-const require = createRequire(import.meta.url);
-const AXE = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
 const atelier = preparerAtelier();
 
@@ -26,15 +24,6 @@ async function pageNeuve(chemin = "") {
   const page = await nouvellePage(atelier.navigateur.contexte);
   await page.goto(atelier.serveur.adresse + chemin);
   return page;
-}
-
-// Serious and critical accessibility violations of the page as it is shown.
-async function violationsGraves(page) {
-  await page.addScriptTag({ content: AXE });
-  const resultat = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
-  return resultat.violations
-    .filter((violation) => ["serious", "critical"].includes(violation.impact))
-    .map((violation) => `${violation.id} : ${violation.nodes.map((noeud) => noeud.target.join(" ")).join(", ")}`);
 }
 
 test("le modèle se charge, se compile sans erreur, et le jeu prend la main", async () => {

@@ -2,7 +2,8 @@
 // playwright-core with a fresh profile, and a page that fails the test on any console error or failed
 // request unless the test says it expects one.
 import { spawn } from "node:child_process";
-import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
+import { mkdtempSync, mkdirSync, readFileSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -213,4 +214,15 @@ export async function jouer(page, commande) {
 // The transcript as text, its narrow and no-break spaces read as plain spaces.
 export async function transcription(page) {
   return (await page.locator("#taResultat").innerText()).replace(/[\u00a0\u202f]/g, " ");
+}
+
+const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+// Serious and critical accessibility violations of the page as it is shown.
+export async function violationsGraves(page) {
+  await page.addScriptTag({ content: AXE });
+  const resultat = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  return resultat.violations
+    .filter((violation) => ["serious", "critical"].includes(violation.impact))
+    .map((violation) => `${violation.id} : ${violation.nodes.map((noeud) => noeud.target.join(" ")).join(", ")}`);
 }
