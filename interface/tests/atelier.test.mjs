@@ -65,7 +65,7 @@ test("les erreurs sont des liens vers leur ligne ; « sinon si » est corrigé a
   await page.getByText("Aïe ! Il y a quelque chose qui n'a pas fonctionné.").waitFor();
   const lien = page.locator(".lien-erreur", { hasText: "00003" });
   assert.match(await lien.innerText(), /^00003 : /);
-  assert.match(await texteEditeur(page), /  sinonsi la pomme/);
+  assert.match(await texteEditeur(page), / {2}sinonsi la pomme/);
 
   await lien.click();
   await page.locator("#editeurAce .ligne-marquee").waitFor();
