@@ -52,6 +52,8 @@ export default tseslint.config(
         DOMException: "readonly",
         File: "readonly",
         requestAnimationFrame: "readonly",
+        fetch: "readonly",
+        DOMParser: "readonly",
         self: "readonly",
         getComputedStyle: "readonly",
         HTMLElement: "readonly",

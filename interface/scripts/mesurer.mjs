@@ -357,8 +357,23 @@ async function suivreReseau(contexte, page) {
     const url = evenement.request.url;
     if (!/^https?:/.test(url)) return;
     requetes.set(evenement.requestId, { url, statut: null, encodage: "", type: evenement.type ?? "", octets: null });
-    enVol.add(evenement.requestId);
     activite();
+    // A worker's main script is announced here under the worker's own id (no dot in it), but finishes in
+    // the worker's target, which this session does not see: its bytes are those of the same request
+    // made again here, compressed as the server sends it.
+    if (!evenement.requestId.includes(".")) {
+      const requete = requetes.get(evenement.requestId);
+      requete.type = "Worker";
+      void fetch(url, { headers: { "accept-encoding": "zstd" } })
+        .then(async (reponse) => {
+          requete.statut = reponse.status;
+          requete.encodage = reponse.headers.get("content-encoding") ?? "";
+          requete.octets = (await reponse.arrayBuffer()).byteLength;
+        })
+        .catch(() => (requete.octets = 0));
+      return;
+    }
+    enVol.add(evenement.requestId);
   });
   session.on("Network.responseReceived", (evenement) => {
     const requete = requetes.get(evenement.requestId);
