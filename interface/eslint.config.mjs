@@ -54,6 +54,7 @@ export default tseslint.config(
         requestAnimationFrame: "readonly",
         fetch: "readonly",
         DOMParser: "readonly",
+        TouchEvent: "readonly",
         self: "readonly",
         getComputedStyle: "readonly",
         HTMLElement: "readonly",

@@ -95,12 +95,14 @@ export class AppEditeur extends LitElement {
   connectedCallback(): void {
     super.connectedCallback();
     window.addEventListener("keydown", this.surRaccourci);
+    document.addEventListener("touchstart", this.surToucher, { passive: true });
     void this.demarrer();
   }
 
   disconnectedCallback(): void {
     super.disconnectedCallback();
     window.removeEventListener("keydown", this.surRaccourci);
+    document.removeEventListener("touchstart", this.surToucher);
     for (const infobulle of this.infobulles) infobulle.dispose();
   }
 
@@ -110,6 +112,12 @@ export class AppEditeur extends LitElement {
       evenement.preventDefault();
       void this.onCompiler();
     }
+  };
+
+  // A touch screen has no pointer to leave the button: any touch closes the tooltips, which would
+  // otherwise stay over the text, held open by the focus of the button last touched.
+  private surToucher = () => {
+    for (const infobulle of this.infobulles) infobulle.hide();
   };
 
   // --- Start ---

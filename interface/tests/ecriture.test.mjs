@@ -123,3 +123,14 @@ test("la zone de texte simple remplit la fenêtre ; les panneaux ont leurs libel
     await page.close();
   }
 });
+
+test("un toucher ferme l’infobulle d’un bouton", async () => {
+  const page = await pageAvecTexte(atelier, SCENARIO);
+  const bouton = page.getByRole("button", { name: "Sections" });
+  await bouton.focus();
+  await page.locator(".tooltip", { hasText: "Sections" }).waitFor();
+  await page.evaluate(() => document.querySelector(".zone-travail").dispatchEvent(new TouchEvent("touchstart", { bubbles: true })));
+  await page.locator(".tooltip").waitFor({ state: "detached" });
+  verifierPropre(page);
+  await page.close();
+});

@@ -13,6 +13,7 @@ import {
   preparerAtelier,
   transcription,
   verifierPropre,
+  violationsGraves,
 } from "./outils.mjs";
 
 const CABANE = join(RACINE_DEPOT, "tests/cli/parties/cabane.gvn");
@@ -114,5 +115,9 @@ test("une longue partie nâ€™ajoute que les nouveaux paragraphes, et montre le mÃ
   });
   assert.equal(montre, moteur);
   assert.match(montre, /> aide/);
+  // The list of commands is readable (contrast) like the rest of the transcript.
+  await jouer(page, "sauver commandes");
+  await page.locator("#taResultat code").waitFor();
+  assert.deepEqual(await violationsGraves(page), []);
   verifierPropre(page);
 });
