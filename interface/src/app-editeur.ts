@@ -418,6 +418,13 @@ export class AppEditeur extends LitElement {
   protected updated(changements: PropertyValues<this>): void {
     this.installerEditeur();
     if (changements.has("tab") || changements.has("afficherPreferences")) this.installerInfobulles();
+    // A new tab brings up new text: no tooltip stays over it.
+    if (changements.has("tab")) {
+      const infobulles = this.infobulles;
+      setTimeout(() => {
+        for (const infobulle of infobulles) infobulle.hide();
+      }, 0);
+    }
   }
 
   protected firstUpdated(): void {
@@ -491,7 +498,10 @@ export class AppEditeur extends LitElement {
       aria-label=${titre}
       aria-pressed=${actif ? "true" : "false"}
       ?disabled=${desactive}
-      @click=${() => this.showTab(onglet)}
+      @click=${(e: Event) => {
+        masquerInfobulle(e);
+        this.showTab(onglet);
+      }}
     >
       <i class="fa-solid ${icone}" aria-hidden="true"></i>
     </button>`;
@@ -513,7 +523,10 @@ export class AppEditeur extends LitElement {
       aria-label=${titre}
       aria-controls=${panneau ? panneau.id : nothing}
       aria-expanded=${panneau ? String(panneau.ouvert) : nothing}
-      @click=${action}
+      @click=${(e: Event) => {
+        masquerInfobulle(e);
+        action();
+      }}
     >
       <i class="${icone}" aria-hidden="true"></i>
     </button>`;
@@ -678,6 +691,14 @@ export class AppEditeur extends LitElement {
       </div>
     `;
   }
+}
+
+// A click leaves the focus on its button: its tooltip, shown on focus for the keyboard, would then stay
+// over the text that the click brought up.
+function masquerInfobulle(evenement: Event): void {
+  const bouton = evenement.currentTarget;
+  // Bootstrap shows a tooltip from a timer started by the pointer or the focus: this runs after it.
+  if (bouton instanceof HTMLElement) setTimeout(() => Tooltip.getInstance(bouton)?.hide(), 0);
 }
 
 // Bootstrap keeps the element of a tooltip to itself.

@@ -124,13 +124,19 @@ test("la zone de texte simple remplit la fenêtre ; les panneaux ont leurs libel
   }
 });
 
-test("un toucher ferme l’infobulle d’un bouton", async () => {
+test("un toucher ferme l’infobulle d’un bouton ; un clic sur un onglet ne la laisse pas sur le texte", async () => {
   const page = await pageAvecTexte(atelier, SCENARIO);
   const bouton = page.getByRole("button", { name: "Sections" });
   await bouton.focus();
   await page.locator(".tooltip", { hasText: "Sections" }).waitFor();
   await page.evaluate(() => document.querySelector(".zone-travail").dispatchEvent(new TouchEvent("touchstart", { bubbles: true })));
   await page.locator(".tooltip").waitFor({ state: "detached" });
+  await compiler(page);
+  await page.getByRole("button", { name: "Analyse", exact: true }).click();
+  await page.mouse.move(600, 600);
+  await page.waitForFunction(() => document.querySelectorAll(".tooltip").length === 0, null, { timeout: 5000 }).catch(async () => {
+    throw new Error(`infobulle restée : ${await page.locator(".tooltip").allInnerTexts()}`);
+  });
   verifierPropre(page);
   await page.close();
 });
