@@ -49,10 +49,12 @@ async function ouvrirSections(page) {
 
 const premierNumero = (page) =>
   page.evaluate(() => document.querySelector("#editeurAce").env.editor.getOption("firstLineNumber"));
+// Ace draws on the next frame: the gutter is drawn at once before it is read.
 const numerosGouttiere = (page) =>
-  page.evaluate(() =>
-    Array.from(document.querySelectorAll("#editeurAce .ace_gutter-cell")).map((cellule) => cellule.textContent.trim()),
-  );
+  page.evaluate(() => {
+    document.querySelector("#editeurAce").env.editor.renderer.updateFull(true);
+    return Array.from(document.querySelectorAll("#editeurAce .ace_gutter-cell")).map((cellule) => cellule.textContent.trim());
+  });
 const options = (page, id) =>
   page.evaluate(
     (i) => Array.from(document.querySelectorAll(`#${i} option`)).map((o) => o.textContent.replace(/\s+/g, " ").trim()),
