@@ -2,7 +2,7 @@
 // its .wasm), the page, the display fonts with their licences, the icon and the licence notices of
 // everything the bundle contains. Usage: node scripts/construire.mjs [--moteur DOSSIER]
 import { createHash } from "node:crypto";
-import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
@@ -101,6 +101,24 @@ for (const police of POLICES) {
 }
 
 ecrireAvisDeLicences(RACINE, resultat.metafile, join(DIST, "3rdpartylicenses.txt"));
+
+// The menu "Exemples": the shipped examples, tutorials and games, by title (read in each scenario).
+const MODELES = join(RACINE, "..", "ressources", "modeles");
+const GENRES = [
+  { prefixe: "ex_", genre: "Exemples" },
+  { prefixe: "tuto_", genre: "Tutoriels" },
+  { prefixe: "jeu_", genre: "Jeux" },
+];
+const exemples = readdirSync(MODELES)
+  .filter((nom) => nom.endsWith(".gvn"))
+  .sort()
+  .flatMap((fichier) => {
+    const genre = GENRES.find((g) => fichier.startsWith(g.prefixe))?.genre;
+    if (!genre) return [];
+    const titre = readFileSync(join(MODELES, fichier), "utf8").match(/titre du jeu est "([^"]+)"/i)?.[1] ?? fichier.replace(/\.gvn$/, "");
+    return [{ fichier, titre, genre }];
+  });
+writeFileSync(join(DIST, "assets", "exemples.json"), `${JSON.stringify(exemples)}\n`);
 
 const empreinte = createHash("sha256").update(page).digest("hex").slice(0, 12);
 writeFileSync(join(DIST, ".construit"), `${empreinte}\n`);

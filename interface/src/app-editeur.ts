@@ -21,6 +21,7 @@ import type { Carte } from "./apercu/disposition-carte";
 import "./apercu/apercu-monde";
 import "./editeur/onglet-analyse";
 import "./editeur/panneau-preferences";
+import "./editeur/menu-exemples";
 import { panneauSections, type NiveauListe } from "./editeur/panneau-sections";
 import type { MessageCompilation } from "./moteur/moteur";
 import type { ResultatAnalyse } from "./moteur/protocole-analyse";
@@ -311,6 +312,19 @@ export class AppEditeur extends LitElement {
 
   private confirmerRemplacement(): boolean {
     return !this.stockage.aDesChangements(this.texteActuel) || window.confirm(QUESTION_REMPLACER);
+  }
+
+  // An example chosen in the menu replaces the text, asking first when it has unsaved changes.
+  private async ouvrirExemple(fichier: string): Promise<void> {
+    const texte = await this.fichiers.lireExemple(fichier);
+    if (texte === null) {
+      this.alerte = `L’exemple «\u202f${fichier}\u202f» n’a pas pu être lu\u202f: votre scénario est resté tel quel.`;
+      return;
+    }
+    if (!this.confirmerRemplacement()) return;
+    this.fichiers.oublierFichier();
+    this.chargerTexte(texte, fichier);
+    this.showTab("scenario");
   }
 
   private async ouvrirChoixFichier(): Promise<void> {
@@ -659,6 +673,7 @@ export class AppEditeur extends LitElement {
         >
           <i class="fa-regular fa-folder-open" aria-hidden="true"></i><span class="d-none d-md-inline"> Charger</span>
         </button>
+        <app-menu-exemples class="ms-2" @choix-exemple=${(e: CustomEvent<string>) => void this.ouvrirExemple(e.detail)}></app-menu-exemples>
         <input id="choixFichier" type="file" accept=${TYPES_ACCEPTES} hidden @change=${this.onChargerFichierLocal} />
       </header>
       <div class="espace-travail">

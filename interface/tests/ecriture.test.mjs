@@ -140,3 +140,34 @@ test("un toucher ferme l’infobulle d’un bouton ; un clic sur un onglet ne la
   verifierPropre(page);
   await page.close();
 });
+
+test("le menu « Exemples » ouvre un exemple par son titre, et demande avant de remplacer un texte modifié", async () => {
+  const page = await pageAvecTexte(atelier, SCENARIO);
+  const menu = page.getByLabel("Ouvrir un exemple");
+  const titres = await menu.locator("option").allInnerTexts();
+  for (const titre of ["Trois lieux", "Le phare"]) assert.ok(titres.includes(titre), titre);
+  const genres = await menu.locator("optgroup").evaluateAll((groupes) => groupes.map((g) => g.label));
+  assert.deepEqual(genres, ["Exemples", "Jeux", "Tutoriels"]);
+
+  const questions = [];
+  page.on("dialog", (dialogue) => {
+    if (dialogue.type() !== "confirm") return;
+    questions.push(dialogue.message());
+    void dialogue.dismiss();
+  });
+  await menu.selectOption({ label: "Trois lieux" });
+  // The example is read first, then the question comes.
+  for (let i = 0; i < 100 && questions.length === 0; i++) await page.waitForTimeout(50);
+  assert.equal(questions.length, 1, "le texte modifié fait demander");
+  assert.equal(await page.evaluate(() => document.querySelector("#editeurAce").env.editor.getValue()), SCENARIO);
+  page.removeAllListeners("dialog");
+  page.on("dialog", (dialogue) => void (dialogue.type() === "confirm" ? dialogue.accept() : undefined));
+  await menu.selectOption({ label: "Trois lieux" });
+  await page.waitForFunction(() => document.querySelector("#editeurAce").env.editor.getValue().includes('"Trois lieux"'));
+  assert.equal(await menu.inputValue(), "", "le menu revient à son titre");
+  await page.setViewportSize({ width: 390, height: 844 });
+  assert.deepEqual(await violationsGraves(page), []);
+  await capturer(page, "menu-exemples-390");
+  verifierPropre(page);
+  await page.close();
+});
