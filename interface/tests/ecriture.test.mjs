@@ -171,3 +171,24 @@ test("le menu « Exemples » ouvre un exemple par son titre, et demande avant de
   verifierPropre(page);
   await page.close();
 });
+
+test("la complétion propose un nom déclaré pendant la frappe, avec son genre en français", async () => {
+  const page = await pageAvecTexte(atelier, SCENARIO);
+  await page.locator("#editeurAce .ace_content").click();
+  await page.keyboard.press("Control+End");
+  await page.keyboard.type("Le seau est dans le jar");
+  const liste = page.locator(".ace_autocomplete");
+  await liste.waitFor();
+  const premiere = liste.locator(".ace_line").first();
+  // The typed letters are highlighted apart: the line's letters are read together.
+  assert.equal((await premiere.textContent()).replace(/\s+/g, ""), "jardinélément");
+  await capturer(page, "completion");
+  await page.keyboard.press("Enter");
+  assert.match(await page.evaluate(() => document.querySelector("#editeurAce").env.editor.getValue()), /Le seau est dans le jardin$/);
+  // Inside a text of the game the author writes prose: nothing pops up, Enter goes to the next line.
+  await page.keyboard.type('.\nSa description est "Un seau près du jar');
+  await page.waitForTimeout(300);
+  assert.equal(await liste.isVisible(), false);
+  verifierPropre(page);
+  await page.close();
+});

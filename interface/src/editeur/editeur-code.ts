@@ -2,8 +2,10 @@
 // nothing is fetched at run time.
 import ace from "ace-builds";
 import "ace-builds/src-noconflict/ext-searchbox";
+import "ace-builds/src-noconflict/ext-language_tools";
 import { ModeGrivon } from "./mode-grivon";
 import { THEMES, THEMES_CLAIRS, THEMES_FONCES } from "./themes";
+import { propositions } from "./completion";
 
 // Each theme is a small module of the bundle, loaded when the editor first asks for it: only the
 // author's theme is read at start, and nothing is ever fetched from outside the application.
@@ -61,6 +63,10 @@ ace.config.setMessages({
   "search-box.toggle-regexp.title": "Expression régulière",
   "search-box.toggle-replace.title": "Afficher ou masquer le remplacement",
   "search-box.toggle-whole-word.title": "Mots entiers",
+  "autocomplete.popup.aria-roledescription": "Propositions",
+  "autocomplete.popup.aria-label": "Propositions de complétion",
+  "autocomplete.popup.item.aria-roledescription": "proposition",
+  "autocomplete.loading": "Chargement…",
 });
 
 
@@ -79,11 +85,50 @@ export function creerEditeur(conteneur: HTMLElement, theme: string, tailleTexte:
     wrap: true,
     useWorker: false,
     enableKeyboardAccessibility: true,
+    // The names of the scenario and the words of the language are offered as the author types.
+    enableBasicAutocompletion: [completeurGrivon],
+    enableSnippets: false,
+  } as Partial<ace.Ace.EditorOptions>);
+  // Offered from the second letter of a word (the editor's own live mode does not start on this page's
+  // typed letters, so the editor is asked directly).
+  editeur.commands.on("afterExec", (evenement: { command: { name?: string }; args: unknown }) => {
+    if (evenement.command.name !== "insertstring" || typeof evenement.args !== "string") return;
+    if (!/^\p{L}$/u.test(evenement.args)) return;
+    const position = editeur.getCursorPosition();
+    // Not inside the texts of the game or the comments, where the author writes prose.
+    const jeton = editeur.session.getTokenAt(position.row, position.column);
+    if (jeton && /string|comment/.test(jeton.type)) return;
+    const avant = editeur.session.getLine(position.row).slice(0, position.column);
+    const mot = /\p{L}+$/u.exec(avant)?.[0] ?? "";
+    const completeur = (editeur as unknown as { completer?: { activated?: boolean } }).completer;
+    if (mot.length >= 2 && !completeur?.activated) editeur.execCommand("startAutocomplete");
   });
   const saisie = editeur.textInput.getElement() as HTMLTextAreaElement;
   saisie.spellcheck = true;
   return editeur;
 }
+
+// The completer: what completion.ts proposes for the whole text, its kind shown beside each word.
+const completeurGrivon = {
+  id: "grivon",
+  getCompletions(
+    editeur: Editeur,
+    _session: unknown,
+    _position: unknown,
+    _prefixe: string,
+    rappel: (erreur: null, propositions: { caption: string; value: string; meta: string; score: number }[]) => void,
+  ) {
+    rappel(
+      null,
+      propositions(editeur.getValue()).map((proposition, rang) => ({
+        caption: proposition.mot,
+        value: proposition.mot,
+        meta: proposition.genre,
+        score: 1000 - rang,
+      })),
+    );
+  },
+};
 
 export function changerTheme(editeur: Editeur, theme: string): void {
   if (THEMES.includes(theme)) editeur.setTheme(`ace/theme/${theme}`);
