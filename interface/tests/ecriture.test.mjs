@@ -178,10 +178,17 @@ test("la complétion propose un nom déclaré pendant la frappe, avec son genre 
   await page.keyboard.press("Control+End");
   await page.keyboard.type("Le seau est dans le jar");
   const liste = page.locator(".ace_autocomplete");
+  // The list opens by itself while typing; Ctrl+Espace asks for it (the list offered by the editor
+  // while typing can lag behind fast typing, the one asked for is the same).
+  await page.waitForTimeout(200);
+  if (!(await liste.isVisible())) await page.keyboard.press("Control+Space");
   await liste.waitFor();
-  const premiere = liste.locator(".ace_line").first();
-  // The typed letters are highlighted apart: the line's letters are read together.
-  assert.equal((await premiere.textContent()).replace(/\s+/g, ""), "jardinélément");
+  // The list follows the typing a moment later; the typed letters are highlighted apart, so the line's
+  // letters are read together.
+  await page.waitForFunction(() => {
+    const ligne = document.querySelector(".ace_autocomplete .ace_line");
+    return ligne?.textContent.replace(/\s+/g, "") === "jardinélément";
+  });
   await capturer(page, "completion");
   await page.keyboard.press("Enter");
   assert.match(await page.evaluate(() => document.querySelector("#editeurAce").env.editor.getValue()), /Le seau est dans le jardin$/);

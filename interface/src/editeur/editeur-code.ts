@@ -100,8 +100,11 @@ export function creerEditeur(conteneur: HTMLElement, theme: string, tailleTexte:
     if (jeton && /string|comment/.test(jeton.type)) return;
     const avant = editeur.session.getLine(position.row).slice(0, position.column);
     const mot = /\p{L}+$/u.exec(avant)?.[0] ?? "";
-    const completeur = (editeur as unknown as { completer?: { activated?: boolean } }).completer;
-    if (mot.length >= 2 && !completeur?.activated) editeur.execCommand("startAutocomplete");
+    // The list, once open, follows the typing by itself; a list closed meanwhile (no match) starts again.
+    const completeur = (editeur as unknown as { completer?: { activated?: boolean; popup?: { isOpen?: boolean } } })
+      .completer;
+    const ouvert = Boolean(completeur?.activated && completeur.popup?.isOpen);
+    if (mot.length >= 2 && !ouvert) editeur.execCommand("startAutocomplete");
   });
   const saisie = editeur.textInput.getElement() as HTMLTextAreaElement;
   saisie.spellcheck = true;
