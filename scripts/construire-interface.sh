@@ -35,5 +35,12 @@ else
   echo "Paquets npm : à jour."
 fi
 
+# ESLint has packages of its own (it needs TypeScript 5's JavaScript API, which the interface's native
+# TypeScript 7 does not have).
+if [[ ! -f interface/outils-lint/node_modules/.package-lock.json \
+  || interface/outils-lint/package-lock.json -nt interface/outils-lint/node_modules/.package-lock.json ]]; then
+  (cd interface/outils-lint && npm ci --no-audit --no-fund)
+fi
+
 echo "==> Interface (interface/dist)"
 (cd interface && node scripts/construire.mjs --moteur "$RACINE/build/wasm/web")

@@ -2,7 +2,7 @@
 // its .wasm), the page, the display fonts with their licences, the icon and the licence notices of
 // everything the bundle contains. Usage: node scripts/construire.mjs [--moteur DOSSIER]
 import { createHash } from "node:crypto";
-import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
@@ -41,12 +41,10 @@ for (const fichier of ["grivon-moteur.mjs", "grivon-moteur.wasm"]) {
 rmSync(DIST, { recursive: true, force: true });
 mkdirSync(DIST, { recursive: true });
 
-const resultat = await esbuild.build({
+const communes = {
   absWorkingDir: RACINE,
-  entryPoints: { main: "src/main.ts" },
   bundle: true,
   format: "esm",
-  splitting: true,
   outdir: DIST,
   entryNames: "[name]-[hash]",
   chunkNames: "chunk-[hash]",
@@ -59,7 +57,23 @@ const resultat = await esbuild.build({
   external: ["/assets/*"],
   alias: { "grivon-moteur": options.moteur },
   loader: { ".wasm": "file", ".woff2": "file", ".woff": "file", ".ttf": "file", ".eot": "file", ".svg": "file" },
+};
+
+// The analysis worker first: the page is told its file name (a file of its own origin, as the security
+// policy wants), then the page itself.
+const travailleur = await esbuild.build({ ...communes, entryPoints: { travailleur: "src/moteur/travailleur.ts" } });
+const fichierTravailleur = Object.entries(travailleur.metafile.outputs).find(
+  ([, sortie]) => sortie.entryPoint === "src/moteur/travailleur.ts",
+)?.[0];
+if (!fichierTravailleur) throw new Error("esbuild n’a pas produit le travailleur d’analyse.");
+const resultat = await esbuild.build({
+  ...communes,
+  entryPoints: { main: "src/main.ts" },
+  splitting: true,
+  define: { ADRESSE_TRAVAILLEUR: JSON.stringify(fichierTravailleur.replace(/^dist\//, "")) },
 });
+for (const [nom, sortie] of Object.entries(travailleur.metafile.outputs)) resultat.metafile.outputs[nom] ??= sortie;
+Object.assign(resultat.metafile.inputs, travailleur.metafile.inputs);
 
 const sorties = Object.entries(resultat.metafile.outputs);
 const script = sorties.find(([, sortie]) => sortie.entryPoint === "src/main.ts")?.[0];
@@ -90,6 +104,24 @@ for (const police of POLICES) {
 }
 
 ecrireAvisDeLicences(RACINE, resultat.metafile, join(DIST, "3rdpartylicenses.txt"));
+
+// The menu "Exemples": the shipped examples, tutorials and games, by title (read in each scenario).
+const MODELES = join(RACINE, "..", "ressources", "modeles");
+const GENRES = [
+  { prefixe: "ex_", genre: "Exemples" },
+  { prefixe: "tuto_", genre: "Tutoriels" },
+  { prefixe: "jeu_", genre: "Jeux" },
+];
+const exemples = readdirSync(MODELES)
+  .filter((nom) => nom.endsWith(".gvn"))
+  .sort()
+  .flatMap((fichier) => {
+    const genre = GENRES.find((g) => fichier.startsWith(g.prefixe))?.genre;
+    if (!genre) return [];
+    const titre = readFileSync(join(MODELES, fichier), "utf8").match(/titre du jeu est "([^"]+)"/i)?.[1] ?? fichier.replace(/\.gvn$/, "");
+    return [{ fichier, titre, genre }];
+  });
+writeFileSync(join(DIST, "assets", "exemples.json"), `${JSON.stringify(exemples)}\n`);
 
 const empreinte = createHash("sha256").update(page).digest("hex").slice(0, 12);
 writeFileSync(join(DIST, ".construit"), `${empreinte}\n`);

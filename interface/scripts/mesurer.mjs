@@ -26,7 +26,56 @@ const CIBLES = {
   tour: 2, // ms
   octetsPremiereVisite: 1_500_000, // bytes
   dispositionCarte: 100, // ms, 200 places
+  frappe: 50, // ms per key, 95th percentile, while a 5,000-line scenario is analysed
+  marquesEnDirect: 1000, // ms from the pause to the live marks, 5,000 lines
 };
+
+// About 5,000 lines: 2,500 places, each north of the one before, with a blank line between them.
+function scenarioCinqMilleLignes() {
+  const lignes = ['Le titre du jeu est "Cinq mille lignes".', ""];
+  for (let i = 1; i <= 2500; i++) {
+    lignes.push(i === 1 ? "La salle 1 est un lieu." : `La salle ${i} est un lieu au nord de la salle ${i - 1}.`, "");
+  }
+  return lignes.join("\n");
+}
+
+// Typing while a 5,000-line scenario is analysed (started with "Analyser", then the live analysis of each
+// pause): the time from each key to the next frame the page can paint, and from the last key's pause to
+// the live marks.
+async function mesurerFrappe(page) {
+  await page.getByRole("button", { name: "Scénario", exact: true }).click();
+  await page.evaluate((texte) => {
+    const editeur = document.querySelector("#editeurAce").env.editor;
+    editeur.setValue(texte, 1);
+    window.__latences = [];
+    document.addEventListener(
+      "keydown",
+      () => {
+        const debut = performance.now();
+        requestAnimationFrame(() => setTimeout(() => window.__latences.push(performance.now() - debut), 0));
+      },
+      { capture: true },
+    );
+  }, scenarioCinqMilleLignes());
+  await page.locator("#editeurAce .ace_content").click();
+  await page.keyboard.press("Control+End");
+  const marques = () => page.evaluate(() => performance.getEntriesByName("grivon:analyse-en-direct").length);
+  const avant = await marques();
+  // "Analyser" with the keyboard, then keys while it runs.
+  await page.keyboard.press("Control+Enter");
+  await page.getByRole("button", { name: "Scénario", exact: true }).click();
+  await page.locator("#editeurAce .ace_content").click();
+  await page.keyboard.press("Control+End");
+  await page.keyboard.type("La salle finale est un lieu au nord de la salle 2500.", { delay: 20 });
+  const finFrappe = await page.evaluate(() => performance.now());
+  await page.waitForFunction((n) => performance.getEntriesByName("grivon:analyse-en-direct").length > n, avant, {
+    timeout: DELAI_ETAPE_MS,
+    polling: 10,
+  });
+  const marque = await page.evaluate(() => performance.getEntriesByName("grivon:analyse-en-direct").at(-1).startTime);
+  const latences = await page.evaluate(() => window.__latences);
+  return { latences, marques: [marque - finFrappe] };
+}
 
 // 200 places in rows of 15, each east of the one before it, each row south of the row above, with a
 // door every seventh place: the map of the preview lays them out.
@@ -308,8 +357,23 @@ async function suivreReseau(contexte, page) {
     const url = evenement.request.url;
     if (!/^https?:/.test(url)) return;
     requetes.set(evenement.requestId, { url, statut: null, encodage: "", type: evenement.type ?? "", octets: null });
-    enVol.add(evenement.requestId);
     activite();
+    // A worker's main script is announced here under the worker's own id (no dot in it), but finishes in
+    // the worker's target, which this session does not see: its bytes are those of the same request
+    // made again here, compressed as the server sends it.
+    if (!evenement.requestId.includes(".")) {
+      const requete = requetes.get(evenement.requestId);
+      requete.type = "Worker";
+      void fetch(url, { headers: { "accept-encoding": "zstd" } })
+        .then(async (reponse) => {
+          requete.statut = reponse.status;
+          requete.encodage = reponse.headers.get("content-encoding") ?? "";
+          requete.octets = (await reponse.arrayBuffer()).byteLength;
+        })
+        .catch(() => (requete.octets = 0));
+      return;
+    }
+    enVol.add(evenement.requestId);
   });
   session.on("Network.responseReceived", (evenement) => {
     const requete = requetes.get(evenement.requestId);
@@ -518,6 +582,7 @@ async function mesurer(options, adresse, journal) {
   const analyses = {};
   const tours = {};
   const carte = [];
+  let frappe;
   let reponsesPremiereAnalyse = null;
   journal(`Analyses du modèle (${options.compilations} après la première) et tours de jeu (${options.tours})`);
   {
@@ -559,6 +624,9 @@ async function mesurer(options, adresse, journal) {
         tours.jeu = await jouerTours(page, jeu.commandes, options.tours);
       }
 
+      journal("Frappe pendant l’analyse de 5 000 lignes");
+      frappe = await mesurerFrappe(page);
+
       journal("Carte de l’aperçu pour 200 lieux");
       await page.getByRole("button", { name: "Scénario", exact: true }).click();
       await page.evaluate((texte) => document.querySelector("#editeurAce").env.editor.setValue(texte, -1), scenarioDeuxCentsLieux());
@@ -571,12 +639,12 @@ async function mesurer(options, adresse, journal) {
     }
   }
 
-  return { resultats, reponsesPremiereVisite, informations, jeu, analyses, tours, carte, reponsesPremiereAnalyse };
+  return { resultats, reponsesPremiereVisite, informations, jeu, analyses, tours, carte, frappe, reponsesPremiereAnalyse };
 }
 
 // The table's lines, in order: key, label, unit, summary, target (or null).
 function lignesTableau(mesures) {
-  const { resultats, jeu, analyses, tours, carte, reponsesPremiereAnalyse } = mesures;
+  const { resultats, jeu, analyses, tours, carte, frappe, reponsesPremiereAnalyse } = mesures;
   const lignes = [];
   const ajouter = (cle, libelle, unite, valeurs, cible = null) => {
     const stats = resume(valeurs);
@@ -606,6 +674,13 @@ function lignesTableau(mesures) {
   if (tours.modele) ajouter("tour-modele", "un tour (jeu du modèle)", "ms", tours.modele.durees, CIBLES.tour);
   if (tours.jeu) ajouter("tour-jeu", `un tour (${jeu.nom})`, "ms", tours.jeu.durees, CIBLES.tour);
   ajouter("carte-200-lieux", "carte de l’aperçu, 200 lieux", "ms", carte ?? [], CIBLES.dispositionCarte);
+  if (frappe) {
+    // The target holds for the 95th percentile: the line's own figure is that percentile.
+    const tries = [...frappe.latences].sort((a, b) => a - b);
+    const p95 = tries[Math.min(tries.length - 1, Math.floor(tries.length * 0.95))] ?? 0;
+    ajouter("frappe-5000-lignes", "une touche pendant l’analyse, 5 000 lignes (95e centile)", "ms", [p95], CIBLES.frappe);
+    ajouter("marques-5000-lignes", "marques en direct après la pause, 5 000 lignes", "ms", frappe.marques, CIBLES.marquesEnDirect);
+  }
   ajouter(
     "octetsPremiereVisite", "octets reçus, première visite", "o", resultats.octetsPremiereVisite,
     CIBLES.octetsPremiereVisite,

@@ -1,47 +1,43 @@
 // The editor workspace: write the scenario (whole, or one part, chapter or scene at a time), compile it,
-// read the verdict and the errors, play the game and browse the compiled world, with the preferences and
-// the work in progress kept in the browser's storage.
+// read the verdict and the errors, play the game and browse the compiled world. The jobs live in
+// controllers (editeur/controleurs: keeping the text, files, sections, compiling) and the tabs and
+// panels in components of their own; this element holds the editor and lays the screen out.
 import { LitElement, html, nothing, type PropertyValues } from "lit";
 import { Tooltip } from "bootstrap";
 import {
-  THEMES_CLAIRS,
-  THEMES_FONCES,
   allerALaLigne,
   effacerMarqueLigne,
   changerPremierNumeroLigne,
   changerTailleTexte,
   changerTheme,
   creerEditeur,
+  marquerMessages,
+  messageSousLaSouris,
   type Editeur,
 } from "./editeur/editeur-code";
 import type { GvnLecteur } from "./lecteur/gvn-lecteur";
 import { lireMonde, type MondeCompile } from "./apercu/donnees";
 import type { Carte } from "./apercu/disposition-carte";
 import "./apercu/apercu-monde";
+import "./editeur/onglet-analyse";
+import "./editeur/panneau-preferences";
+import "./editeur/menu-exemples";
 import { panneauSections, type NiveauListe } from "./editeur/panneau-sections";
-import {
-  chargerMoteur,
-  type Compilation,
-  type EtatSections,
-  type MessageCompilation,
-  type SectionsScenario,
-} from "./moteur/moteur";
-import {
-  ErreurFichier,
-  corrigerSinonSi,
-  lireFichierTexte,
-  lireRessource,
-  nomDeFichierSur,
-  telecharger,
-} from "./services/fichiers";
-import { ecrirePreference, ecrireSession, lirePreferences, lireSession } from "./services/stockage";
-import { estModifie, marquerReference } from "./services/suivi-modifications";
+import type { MessageCompilation } from "./moteur/moteur";
+import type { ResultatAnalyse } from "./moteur/protocole-analyse";
+import { ErreurFichier, corrigerSinonSi } from "./services/fichiers";
+import { ecrirePreference, lirePreferences, type Preferences } from "./services/stockage";
+import { differer, selectionDuBrouillon, type Brouillon } from "./services/brouillons";
+import { ControleurStockage, type ContenuAGarder } from "./editeur/controleurs/controleur-stockage";
+import { ControleurFichiers, TYPES_ACCEPTES, type FichierLu } from "./editeur/controleurs/controleur-fichiers";
+import { ControleurSections, type Selection } from "./editeur/controleurs/controleur-sections";
+import { ControleurCompilation, MESSAGE_MOTEUR_ABSENT } from "./editeur/controleurs/controleur-compilation";
 
 export type Onglet = "scenario" | "analyse" | "jeu" | "apercu";
 
 export const ADRESSE_WIKI = "https://grivon.fr/wiki";
-const CHEMIN_COMMANDES = "assets/modeles/commandes.gvn";
 const DELAI_EDITEUR_MS = 200;
+const DELAI_ANALYSE_MS = 400;
 const QUESTION_REMPLACER =
   "Votre scénario a été modifié depuis son chargement ou sa dernière sauvegarde.\n\n" +
   "Le remplacer quand même\u202f? Les modifications seront perdues.";
@@ -50,82 +46,47 @@ export class AppEditeur extends LitElement {
   static properties = {
     fichier: { type: String },
     tab: { state: true },
-    codeSource: { state: true },
     sectionCodeSourceVisible: { state: true },
-    etatSections: { state: true },
-    messages: { state: true },
-    avertissements: { state: true },
-    compilation: { state: true },
-    scenarioVide: { state: true },
-    compilationEnCours: { state: true },
-    compilationTerminee: { state: true },
-    chargementFichierEnCours: { state: true },
     afficherPreferences: { state: true },
     afficherSections: { state: true },
-    theme: { state: true },
-    tailleTexte: { state: true },
-    corrigerSinonSi: { state: true },
-    sansMiseEnForme: { state: true },
+    preferences: { state: true },
     alerte: { state: true },
     information: { state: true },
   };
 
   declare fichier: string | null;
   declare tab: Onglet;
-  declare codeSource: string;
   declare sectionCodeSourceVisible: string;
-  declare etatSections: EtatSections | null;
-  declare messages: MessageCompilation[] | null;
-  // What compiles but is most likely a mistake: shown after the errors, it never stops the game.
-  declare avertissements: MessageCompilation[];
-  declare compilation: Compilation | null;
-  declare scenarioVide: boolean;
-  declare compilationEnCours: boolean;
-  declare compilationTerminee: boolean;
-  declare chargementFichierEnCours: boolean;
   declare afficherPreferences: boolean;
   declare afficherSections: boolean;
-  declare theme: string;
-  declare tailleTexte: number;
-  declare corrigerSinonSi: boolean;
-  declare sansMiseEnForme: boolean;
+  declare preferences: Preferences;
   declare alerte: string | null;
   declare information: string | null;
 
+  private readonly stockage = new ControleurStockage(this);
+  private readonly fichiers = new ControleurFichiers(this);
+  private readonly sections = new ControleurSections(this);
+  private readonly compilation = new ControleurCompilation(this);
+
   private editeur: Editeur | null = null;
-  private bibliotheque: string | null = null;
+  // The live analysis, after a short pause in the typing.
+  private readonly analyseEnDirect = differer(() => void this.analyserEnDirect(), DELAI_ANALYSE_MS);
   private infobulles: Tooltip[] = [];
-  // The sections live in the engine, which arrives after the editor: until then the whole scenario is
-  // shown, and the selection read from the session waits for it.
-  private sections: SectionsScenario | null = null;
-  private preparationSections: Promise<void> | null = null;
   // What the preview shows, read from the compilation when the tab is first shown.
-  private apercu: { compilation: Compilation; monde: MondeCompile; carte: Carte } | null = null;
-  private selectionEnAttente: Selection | null = null;
+  private apercu: { resultat: ResultatAnalyse; monde: MondeCompile; carte: Carte } | null = null;
 
   constructor() {
     super();
     this.fichier = null;
     this.tab = "scenario";
-    this.codeSource = "";
     this.sectionCodeSourceVisible = "";
-    this.etatSections = null;
-    this.messages = null;
-    this.avertissements = [];
-    this.compilation = null;
-    this.scenarioVide = false;
-    this.compilationEnCours = false;
-    this.compilationTerminee = false;
-    this.chargementFichierEnCours = false;
     this.afficherPreferences = false;
     this.afficherSections = false;
     this.alerte = null;
     this.information = null;
-    const preferences = lirePreferences();
-    this.theme = preferences.theme;
-    this.tailleTexte = preferences.tailleTexte;
-    this.corrigerSinonSi = preferences.corrigerSinonSi;
-    this.sansMiseEnForme = preferences.sansMiseEnForme;
+    this.preferences = lirePreferences();
+    // Nothing is kept before the draft or the example has been read.
+    this.sections.chargement = true;
   }
 
   protected createRenderRoot() {
@@ -134,22 +95,17 @@ export class AppEditeur extends LitElement {
 
   connectedCallback(): void {
     super.connectedCallback();
-    window.addEventListener("pagehide", this.surFermeture);
     window.addEventListener("keydown", this.surRaccourci);
+    document.addEventListener("touchstart", this.surToucher, { passive: true });
     void this.demarrer();
   }
 
   disconnectedCallback(): void {
     super.disconnectedCallback();
-    window.removeEventListener("pagehide", this.surFermeture);
     window.removeEventListener("keydown", this.surRaccourci);
-    this.sauvegarderSession();
+    document.removeEventListener("touchstart", this.surToucher);
     for (const infobulle of this.infobulles) infobulle.dispose();
-    this.sections?.delete();
-    this.sections = null;
   }
-
-  private surFermeture = () => this.sauvegarderSession();
 
   // Ctrl+Entrée compiles from anywhere in the workspace.
   private surRaccourci = (evenement: KeyboardEvent) => {
@@ -159,276 +115,193 @@ export class AppEditeur extends LitElement {
     }
   };
 
+  // A touch screen has no pointer to leave the button: any touch closes the tooltips, which would
+  // otherwise stay over the text, held open by the focus of the button last touched.
+  private surToucher = () => {
+    for (const infobulle of this.infobulles) infobulle.hide();
+  };
+
   // --- Start ---
 
   private async demarrer(): Promise<void> {
     const fichier = this.fichier;
-    if (fichier === "nb") {
-      this.sansMiseEnForme = true;
-      ecrirePreference("sansMiseEnForme", true);
+    if (fichier === "nb") this.changerPreference("sansMiseEnForme", true);
+    const brouillon = await this.stockage.restaurer();
+    if (!fichier || fichier === "nb") {
+      if (brouillon) this.reprendre(brouillon);
+      else await this.chargerNouveau();
+      return;
     }
-    const session = lireSession();
-    if (fichier && fichier !== "nb") {
-      if (session && estModifie(session.codeSource) && !window.confirm(QUESTION_REMPLACER)) {
-        history.replaceState(null, "", "/");
-        this.initCodeSource(session.codeSource);
+    history.replaceState(null, "", "/");
+    const nom = ControleurFichiers.nomExemple(fichier);
+    const texte = nom ? await this.fichiers.lireExemple(nom) : null;
+    if (nom && texte !== null) {
+      if (brouillon && this.stockage.aDesChangements(brouillon.codeSource) && !window.confirm(QUESTION_REMPLACER)) {
+        this.reprendre(brouillon);
         return;
       }
-      await this.onChargerFichierCloud(false);
-    } else if (session) {
-      const selection = lireSelection(session);
-      this.initCodeSource(session.codeSource, false, selection);
-      // The editor already shows the whole scenario; the chosen section replaces it once the engine has
-      // come.
-      if (selection) await this.preparerSections();
-    } else {
-      await this.onChargerFichierCloud(true);
+      this.fichiers.oublierFichier();
+      this.chargerTexte(texte, nom);
+      return;
     }
+    // A wrong address never costs the text: the draft (or a new scenario) stays in the editor.
+    this.alerte = `Il n’y a pas d’exemple nommé «\u202f${fichier}\u202f»\u202f: votre scénario est resté tel quel.`;
+    if (brouillon) this.reprendre(brouillon);
+    else await this.chargerNouveau();
+  }
+
+  // The kept draft comes back, with its part, chapter and scene once the engine is there.
+  private reprendre(brouillon: Brouillon): void {
+    const selection = selectionDuBrouillon(brouillon);
+    this.initCodeSource(brouillon.codeSource, selection);
+    if (selection) void this.sections.preparer();
+  }
+
+  private async chargerNouveau(): Promise<void> {
+    const texte = await this.fichiers.lireExemple("nouveau.gvn");
+    this.chargerTexte(texte ?? "", null);
   }
 
   // --- The scenario text ---
 
-  // `selection`: the part, chapter and scene to show again (read from the session).
-  initCodeSource(texte: string, chargeFrais = true, selection: Selection | null = null): void {
-    this.codeSource = texte;
-    this.selectionEnAttente = selection;
-    if (chargeFrais) marquerReference(texte);
-    this.chargementFichierEnCours = false;
-    this.afficherTexteVisible(texte);
+  // A text that comes from a file or an example: it becomes the reference of unsaved changes.
+  private chargerTexte(texte: string, nomFichier: string | null): void {
+    this.initCodeSource(texte, null);
+    this.stockage.marquerReference(texte, nomFichier);
+  }
+
+  initCodeSource(texte: string, selection: Selection | null = null): void {
+    this.sections.initCodeSource(texte, selection);
     this.marquerEditeurPret();
-    if (this.sections) {
-      this.sections.initCodeSource(texte);
-      this.appliquerSelection();
-    }
     this.onMajSections();
   }
 
-  private appliquerSelection(): void {
-    const selection = this.selectionEnAttente;
-    this.selectionEnAttente = null;
-    if (this.sections && selection) {
-      if (selection.partie !== null) this.sections.onChangerSelPartie(selection.partie);
-      if (selection.chapitre !== null) this.sections.onChangerSelChapitre(selection.chapitre);
-      if (selection.scene !== null) this.sections.onChangerSelScene(selection.scene);
-    }
-    this.appliquerSections();
+  // What the draft keeps: the whole scenario with the edit in place, and the shown section.
+  contenuAGarder(): ContenuAGarder | null {
+    if (this.sections.chargement) return null;
+    this.sections.rassembler(false);
+    const selection = this.sections.selection;
+    return {
+      codeSource: this.sections.codeSource,
+      partie: selection?.partie ?? null,
+      chapitre: selection?.chapitre ?? null,
+      scene: selection?.scene ?? null,
+    };
   }
 
-  // --- Sections ---
-
-  // Loads the engine (once) and cuts the scenario into sections, then applies the selection kept by
-  // the session, part first.
-  private preparerSections(): Promise<void> {
-    this.preparationSections ??= (async () => {
-      try {
-        const moteur = await chargerMoteur();
-        const sections = new moteur.SectionsScenario();
-        this.codeSource = this.texteVisibleActuel;
-        sections.initCodeSource(this.codeSource);
-        this.sections = sections;
-        if (this.chargementFichierEnCours) return;
-        this.appliquerSelection();
-        this.sauvegarderSession();
-      } catch (erreur) {
-        console.error("Le moteur n’a pas pu être chargé :", erreur);
-        this.preparationSections = null;
-      }
-    })();
-    return this.preparationSections;
-  }
-
-  // Shows what the sections answer: the shown text, the lists and the gutter's first number.
-  private appliquerSections(): void {
-    if (!this.sections) return;
-    this.afficherTexteVisible(this.sections.texteVisible());
-    this.codeSource = this.sections.codeSource();
-    this.etatSections = this.sections.etat();
-    this.setPremierNumeroLigne(this.etatSections.premierNumeroLigne);
-  }
-
-  private afficherTexteVisible(texte: string): void {
+  afficherTexteVisible(texte: string): void {
     this.sectionCodeSourceVisible = texte;
     if (this.editeur && this.editeur.getValue() !== texte) this.editeur.setValue(texte, -1);
   }
 
-  // Puts the shown section back into the whole scenario.
-  rassemblerSource(): void {
-    const visible = this.texteVisibleActuel;
-    if (!this.sections) {
-      this.sectionCodeSourceVisible = visible;
-      this.codeSource = visible;
-      return;
-    }
-    this.sections.changerTexteVisible(visible);
-    this.sections.rassemblerSource();
-    this.codeSource = this.sections.codeSource();
-    // A section that lost its final line break gets it back, in the editor too.
-    this.afficherTexteVisible(this.sections.texteVisible());
-  }
-
-  private onChangerSel(niveau: NiveauListe, index: number | null): void {
-    if (this.chargementFichierEnCours || !this.sections) return;
-    // The shown text goes back first: the editor may still hold an edit its focus-out has not saved.
-    this.sections.changerTexteVisible(this.texteVisibleActuel);
-    if (niveau === "partie") this.sections.onChangerSelPartie(index);
-    else if (niveau === "chapitre") this.sections.onChangerSelChapitre(index);
-    else this.sections.onChangerSelScene(index);
-    this.appliquerSections();
-    this.sauvegarderSession();
-  }
-
-  // Shows the section that holds a line of the whole scenario, unless the shown text holds it already.
-  private montrerLigne(ligne: number): void {
-    if (!this.sections || !this.etatSections || this.etatSections.mode === "tout") return;
-    const premiere = this.etatSections.premierNumeroLigne;
-    const nombre = this.texteVisibleActuel.split(/\r\n|\r|\n/).length;
-    if (ligne >= premiere && ligne < premiere + nombre) return;
-    // Cut again with any later edit in place, so that the parts' first lines are current.
-    this.onMajSections();
-    const parties = this.sections.etat().parties;
-    let partie: number | null = null;
-    if (parties.intitules) {
-      parties.premieresLignes.forEach((debut, index) => {
-        if (debut <= ligne) partie = index;
-      });
-      if (partie === 0 && parties.intitules[0] === "(sans nom)") partie = null;
-    }
-    this.sections.onChangerSelPartie(partie);
-    this.appliquerSections();
-    this.sauvegarderSession();
-  }
-
-  // The first time the editor shows a scenario, in the page's performance timeline.
-  private marquerEditeurPret(): void {
-    if (this.editeur && this.codeSource !== "" && performance.getEntriesByName("grivon:editeur-pret").length === 0) {
-      performance.mark("grivon:editeur-pret");
-      this.prechaufferMoteur();
-    }
-  }
-
-  // Once the editor is ready, and while the author reads, the engine is fetched and compiles the base
-  // library once: the browser compiles WebAssembly lazily, so the author's first analysis would
-  // otherwise pay for it.
-  private prechaufferMoteur(): void {
-    const prechauffer = async () => {
-      try {
-        const [moteur, bibliotheque] = await Promise.all([chargerMoteur(), this.lireBibliotheque()]);
-        await this.preparerSections();
-        if (this.compilation || this.compilationEnCours) return;
-        new moteur.Compilation("", bibliotheque).delete();
-      } catch (erreur) {
-        console.error("Le moteur n’a pas pu être chargé :", erreur);
-      }
-    };
-    if ("requestIdleCallback" in window) requestIdleCallback(() => void prechauffer(), { timeout: 2000 });
-    else setTimeout(() => void prechauffer(), 500);
-  }
-
   // The text in the editor: the shown section, or the whole scenario.
-  private get texteVisibleActuel(): string {
-    return this.editeur && !this.sansMiseEnForme ? this.editeur.getValue() : this.sectionCodeSourceVisible;
+  get texteVisibleActuel(): string {
+    return this.editeur && !this.preferences.sansMiseEnForme ? this.editeur.getValue() : this.sectionCodeSourceVisible;
   }
 
   // The whole scenario with the edit in place.
   private get texteActuel(): string {
-    this.rassemblerSource();
-    return this.codeSource;
+    this.sections.rassembler();
+    return this.sections.codeSource;
   }
 
-  // Recomputes the sections after an edit (the session is saved on the way).
+  // Recomputes the sections after an edit, and keeps the text.
   onMajSections(): void {
-    if (this.chargementFichierEnCours) return;
-    if (this.sections) {
-      this.sections.changerTexteVisible(this.texteVisibleActuel);
-      this.sections.onMajSections();
-      this.appliquerSections();
-    }
-    this.sauvegarderSession();
-  }
-
-  sauvegarderSession(): void {
-    if (this.chargementFichierEnCours) return;
-    this.rassemblerSource();
-    const index = (valeur: number | null | undefined) => (valeur === null || valeur === undefined ? "" : String(valeur));
-    const selection: Selection | null = this.sections
-      ? {
-          partie: this.etatSections?.parties.sel ?? null,
-          chapitre: this.etatSections?.chapitres.sel ?? null,
-          scene: this.etatSections?.scenes.sel ?? null,
-        }
-      : this.selectionEnAttente;
-    const reussi = ecrireSession({
-      codeSource: this.codeSource,
-      partie: index(selection?.partie),
-      chapitre: index(selection?.chapitre),
-      scene: index(selection?.scene),
-    });
-    this.alerte = reussi
-      ? this.alerte === MESSAGE_SESSION_PLEINE
-        ? null
-        : this.alerte
-      : MESSAGE_SESSION_PLEINE;
+    if (this.sections.chargement) return;
+    this.sections.majSections();
+    this.stockage.modifie();
   }
 
   private onCodeFocusOut(): void {
     setTimeout(() => {
-      if (!this.compilationEnCours) this.onMajSections();
+      if (!this.compilation.enCours) this.onMajSections();
     }, 10);
   }
 
   private onSaisieTexte(evenement: Event): void {
     this.sectionCodeSourceVisible = (evenement.target as HTMLTextAreaElement).value;
+    this.stockage.modifie();
+  }
+
+  private onChangerSel(niveau: NiveauListe, index: number | null): void {
+    this.sections.changerSelection(niveau, index);
+    this.stockage.modifie();
+  }
+
+  // The first time the editor shows a scenario, in the page's performance timeline.
+  private marquerEditeurPret(): void {
+    if (this.editeur && this.sections.codeSource !== "" && performance.getEntriesByName("grivon:editeur-pret").length === 0) {
+      performance.mark("grivon:editeur-pret");
+      const prechauffer = async () => {
+        await this.sections.preparer();
+        await this.compilation.prechauffer();
+      };
+      if ("requestIdleCallback" in window) requestIdleCallback(() => void prechauffer(), { timeout: 2000 });
+      else setTimeout(() => void prechauffer(), 500);
+    }
   }
 
   // --- Compiling ---
 
+  // Marks the errors and warnings of the scenario as it is now; a newer text's analysis wins.
+  private async analyserEnDirect(): Promise<void> {
+    const contenu = this.contenuAGarder();
+    if (!contenu || !this.editeur || this.preferences.sansMiseEnForme) return;
+    try {
+      const resultat = await this.compilation.analyserEnDirect(contenu.codeSource);
+      if (!resultat || !this.editeur || this.analyseEnDirect.enAttente) return;
+      marquerMessages(this.editeur, [...resultat.messages, ...resultat.avertissements]);
+      performance.mark("grivon:analyse-en-direct");
+    } catch (erreur) {
+      console.warn("Analyse en direct :", erreur);
+    }
+  }
+
   async onCompiler(): Promise<void> {
-    if (this.compilationEnCours) return;
-    this.compilationEnCours = true;
-    this.compilationTerminee = false;
+    if (this.compilation.enCours) return;
     this.showTab("analyse");
     this.onMajSections();
+    let texte = this.sections.codeSource;
+    if (texte.trim() !== "" && this.preferences.corrigerSinonSi && corrigerSinonSi(texte) !== texte) {
+      // The shown section is corrected the same way, then put back.
+      const visible = this.texteVisibleActuel;
+      if (this.editeur && !this.preferences.sansMiseEnForme) this.editeur.session.setValue(corrigerSinonSi(visible));
+      else this.sectionCodeSourceVisible = corrigerSinonSi(visible);
+      this.onMajSections();
+      texte = this.sections.codeSource;
+    }
+    void this.stockage.maintenant();
+    this.analyseEnDirect.annuler();
     try {
-      if (this.codeSource.trim() === "") {
-        this.scenarioVide = true;
-        this.messages = [];
-        this.avertissements = [];
+      const sansErreur = await this.compilation.compiler(texte);
+      if (sansErreur === null) {
+        this.alerte = this.compilation.erreurMoteur;
         return;
       }
-      this.scenarioVide = false;
-      if (this.corrigerSinonSi && corrigerSinonSi(this.codeSource) !== this.codeSource) {
-        // The shown section is corrected the same way, then put back.
-        const visible = this.texteVisibleActuel;
-        if (this.editeur && !this.sansMiseEnForme) this.editeur.session.setValue(corrigerSinonSi(visible));
-        else this.sectionCodeSourceVisible = corrigerSinonSi(visible);
-        this.onMajSections();
-      }
-      const [moteur, bibliotheque] = await Promise.all([chargerMoteur(), this.lireBibliotheque()]);
-      // Timed in the page's performance timeline, where the developer tools and the benchmarks read it.
-      performance.mark("grivon:compilation-debut");
-      const compilation = new moteur.Compilation(this.codeSource, bibliotheque);
-      performance.measure("grivon:compilation", "grivon:compilation-debut");
-      const precedente = this.compilation;
-      this.compilation = compilation;
       this.information = null;
-      this.messages = compilation.messages();
-      this.avertissements = compilation.avertissements();
-      this.lecteur?.changerJeu(moteur, compilation);
-      precedente?.delete();
-      if (this.messages.length === 0) this.showTab("jeu");
-    } catch (erreur) {
-      console.error("onCompiler:", erreur);
-      this.alerte = "Le moteur de Grivon n’a pas pu être chargé\u202f: actualisez la page pour réessayer.";
+      if (this.editeur) marquerMessages(this.editeur, [...(this.compilation.messages ?? []), ...this.compilation.avertissements]);
+      if (this.compilation.scenarioVide) {
+        await this.preparerJeu();
+      } else if (sansErreur && this.tab === "analyse") {
+        await this.preparerJeu();
+        this.showTab("jeu");
+      }
     } finally {
-      this.compilationEnCours = false;
-      this.compilationTerminee = true;
       performance.mark("grivon:analyse-terminee");
     }
   }
 
-  private async lireBibliotheque(): Promise<string | null> {
-    this.bibliotheque ??= await lireRessource(CHEMIN_COMMANDES);
-    return this.bibliotheque;
+  // The player takes the game of the last analysis; a blank scenario leaves it without one.
+  private async preparerJeu(): Promise<void> {
+    try {
+      await this.compilation.preparerJeu((jeu) => {
+        if (jeu) this.lecteur?.changerJeu(jeu.moteur, jeu.compilation);
+        else this.lecteur?.retirerJeu();
+      });
+    } catch (erreur) {
+      console.error("Le jeu n’a pas pu être généré :", erreur);
+      this.alerte = MESSAGE_MOTEUR_ABSENT;
+    }
   }
 
   private get lecteur(): GvnLecteur | null {
@@ -438,128 +311,133 @@ export class AppEditeur extends LitElement {
   // --- Files ---
 
   private confirmerRemplacement(): boolean {
-    return !estModifie(this.texteActuel) || window.confirm(QUESTION_REMPLACER);
+    return !this.stockage.aDesChangements(this.texteActuel) || window.confirm(QUESTION_REMPLACER);
   }
 
-  async onChargerFichierCloud(nouveau: boolean): Promise<void> {
-    const nom = nouveau ? "nouveau.gvn" : nomDeFichierSur(this.fichier ?? "");
-    if (!nom) return;
-    const fichier = nouveau ? nom : `${nom}.gvn`;
-    this.chargementFichierEnCours = true;
-    this.codeSource = "";
-    this.afficherTexteVisible("");
-    const texte = await lireRessource(`assets/modeles/${fichier}`);
-    this.chargementFichierEnCours = false;
-    if (texte === null) return;
-    if (!nouveau) history.replaceState(null, "", "/");
-    this.initCodeSource(texte);
+  // An example chosen in the menu replaces the text, asking first when it has unsaved changes.
+  private async ouvrirExemple(fichier: string): Promise<void> {
+    const texte = await this.fichiers.lireExemple(fichier);
+    if (texte === null) {
+      this.alerte = `L’exemple «\u202f${fichier}\u202f» n’a pas pu être lu\u202f: votre scénario est resté tel quel.`;
+      return;
+    }
+    if (!this.confirmerRemplacement()) return;
+    this.fichiers.oublierFichier();
+    this.chargerTexte(texte, fichier);
+    this.showTab("scenario");
   }
 
-  private ouvrirChoixFichier(): void {
-    const choix = this.querySelector<HTMLInputElement>("#choixFichier");
-    if (!choix) return;
-    choix.value = "";
-    choix.click();
-  }
-
-  async onChargerFichierLocal(evenement: Event): Promise<void> {
-    const fichier = (evenement.target as HTMLInputElement).files?.[0];
-    if (!fichier) return;
-    console.log("chargement de", fichier.name);
-    const nom = fichier.name.toLowerCase();
+  private async ouvrirChoixFichier(): Promise<void> {
     try {
-      if (nom.endsWith(".gvn") || nom.endsWith(".txt")) {
-        const texte = await lireFichierTexte(fichier);
-        if (!this.confirmerRemplacement()) return;
-        this.initCodeSource(texte);
-        this.alerte = null;
-      } else if (nom.endsWith(".sol")) {
-        const texte = await lireFichierTexte(fichier);
-        await this.lecteur?.setAutoCommandes(texte);
-        this.alerte = null;
-        // Without a game the player's own notice is not in view yet.
-        this.information = this.compilation
-          ? null
-          : `Fichier solution «\u202f${fichier.name}\u202f» chargé\u202f: après l’analyse du scénario, tapez «\u202ftriche\u202f» ou «\u202ftriche auto\u202f» dans le jeu.`;
-      }
+      const lu = await this.fichiers.choisir(() => {
+        const choix = this.querySelector<HTMLInputElement>("#choixFichier");
+        if (!choix) return;
+        choix.value = "";
+        choix.click();
+      });
+      if (lu) await this.prendreFichier(lu);
     } catch (erreur) {
       if (!(erreur instanceof ErreurFichier)) throw erreur;
       this.alerte = erreur.message;
     }
   }
 
-  onSauvegarderSous(): void {
-    this.sauvegarderSession();
-    telecharger(this.codeSource, "grivon.gvn");
-    marquerReference(this.codeSource);
+  async onChargerFichierLocal(evenement: Event): Promise<void> {
+    const fichier = (evenement.target as HTMLInputElement).files?.[0];
+    if (!fichier) return;
+    try {
+      await this.prendreFichier(await this.fichiers.lire(fichier));
+    } catch (erreur) {
+      if (!(erreur instanceof ErreurFichier)) throw erreur;
+      this.alerte = erreur.message;
+    }
+  }
+
+  private async prendreFichier(lu: FichierLu): Promise<void> {
+    if (lu.genre === "scenario") {
+      if (!this.confirmerRemplacement()) return;
+      this.chargerTexte(lu.texte, lu.nom);
+      this.alerte = null;
+    } else if (lu.genre === "solution") {
+      await this.lecteur?.setAutoCommandes(lu.texte);
+      this.alerte = null;
+      // Without a game the player's own notice is not in view yet.
+      this.information = this.compilation.resultat
+        ? null
+        : `Fichier solution «\u202f${lu.nom}\u202f» chargé\u202f: après l’analyse du scénario, tapez «\u202ftriche\u202f» ou «\u202ftriche auto\u202f» dans le jeu.`;
+    }
+  }
+
+  async onSauvegarderSous(): Promise<void> {
+    const texte = this.texteActuel;
+    const nom = await this.fichiers.sauvegarder(texte, this.stockage.nomFichier);
+    this.stockage.marquerReference(texte, nom);
   }
 
   // --- Tabs, errors and preferences ---
 
   showTab(onglet: Onglet = "scenario"): void {
     this.tab = onglet;
-    if (onglet === "jeu") setTimeout(() => this.lecteur?.focusCommande(), 100);
+    if (onglet === "jeu") {
+      // The game is generated when first played after an analysis.
+      void this.preparerJeu().then(() => setTimeout(() => this.lecteur?.focusCommande(), 100));
+    }
   }
 
   // A message of the compiler leads to its line in the scenario.
   private allerAuMessage(message: MessageCompilation): void {
     this.showTab("scenario");
-    this.montrerLigne(message.ligne);
+    this.sections.montrerLigne(message.ligne);
     this.updateComplete.then(() => {
-      if (this.editeur && !this.sansMiseEnForme) {
+      if (this.editeur && !this.preferences.sansMiseEnForme) {
         allerALaLigne(this.editeur, message.ligne);
         return;
       }
       const zone = this.querySelector<HTMLTextAreaElement>("#zoneScenario");
       if (!zone) return;
       const lignes = zone.value.split("\n");
-      const rangee = message.ligne - (this.etatSections?.premierNumeroLigne ?? 1);
+      const rangee = message.ligne - this.sections.premierNumeroLigne;
       const debut = lignes.slice(0, rangee).reduce((total, ligne) => total + ligne.length + 1, 0);
       zone.focus();
       zone.setSelectionRange(debut, debut + (lignes[rangee]?.length ?? 0));
     });
   }
 
-  private onChangerTheme(evenement: Event): void {
-    this.theme = (evenement.target as HTMLSelectElement).value;
-    ecrirePreference("theme", this.theme);
-    if (this.editeur) changerTheme(this.editeur, this.theme);
+  private changerPreference<C extends keyof Preferences>(cle: C, valeur: Preferences[C]): void {
+    if (cle === "sansMiseEnForme") this.sectionCodeSourceVisible = this.texteVisibleActuel;
+    this.preferences = { ...this.preferences, [cle]: valeur };
+    ecrirePreference(cle, valeur);
+    if (cle === "theme" && this.editeur) changerTheme(this.editeur, this.preferences.theme);
+    if (cle === "tailleTexte") this.majTailleAce();
   }
 
-  private onChangerTailleFont(evenement: Event): void {
-    this.tailleTexte = Number((evenement.target as HTMLSelectElement).value);
-    ecrirePreference("tailleTexte", this.tailleTexte);
-    this.majTailleAce();
+  private onChangementPreference(evenement: CustomEvent<{ cle: keyof Preferences; valeur: never }>): void {
+    this.changerPreference(evenement.detail.cle, evenement.detail.valeur);
   }
 
   majTailleAce(): void {
-    if (this.editeur) changerTailleTexte(this.editeur, this.tailleTexte);
-    else setTimeout(() => this.editeur && changerTailleTexte(this.editeur, this.tailleTexte), DELAI_EDITEUR_MS);
+    const appliquer = () => this.editeur && changerTailleTexte(this.editeur, this.preferences.tailleTexte);
+    if (this.editeur) appliquer();
+    else setTimeout(appliquer, DELAI_EDITEUR_MS);
   }
 
   setPremierNumeroLigne(numero: number): void {
-    if (this.sansMiseEnForme) return;
+    if (this.preferences.sansMiseEnForme) return;
     if (this.editeur) changerPremierNumeroLigne(this.editeur, numero);
     else setTimeout(() => this.editeur && changerPremierNumeroLigne(this.editeur, numero), DELAI_EDITEUR_MS);
-  }
-
-  private onChangerCorrectionSinonSi(evenement: Event): void {
-    this.corrigerSinonSi = (evenement.target as HTMLInputElement).checked;
-    ecrirePreference("corrigerSinonSi", this.corrigerSinonSi);
-  }
-
-  private onChangerSansMiseEnForme(evenement: Event): void {
-    this.sectionCodeSourceVisible = this.texteVisibleActuel;
-    this.sansMiseEnForme = (evenement.target as HTMLInputElement).checked;
-    ecrirePreference("sansMiseEnForme", this.sansMiseEnForme);
   }
 
   // --- The code editor lives outside Lit's templates: it is made once its container exists. ---
 
   protected updated(changements: PropertyValues<this>): void {
     this.installerEditeur();
-    if (changements.has("tab") || changements.has("compilation") || changements.has("afficherPreferences")) {
-      this.installerInfobulles();
+    if (changements.has("tab") || changements.has("afficherPreferences")) this.installerInfobulles();
+    // A new tab brings up new text: no tooltip stays over it.
+    if (changements.has("tab")) {
+      const infobulles = this.infobulles;
+      setTimeout(() => {
+        for (const infobulle of infobulles) infobulle.hide();
+      }, 0);
     }
   }
 
@@ -578,13 +456,24 @@ export class AppEditeur extends LitElement {
     }
     if (this.editeur && this.editeur.container === conteneur) return;
     this.editeur?.destroy();
-    this.editeur = creerEditeur(conteneur, this.theme, this.tailleTexte);
+    this.editeur = creerEditeur(conteneur, this.preferences.theme, this.preferences.tailleTexte);
     this.editeur.setValue(this.sectionCodeSourceVisible, -1);
-    changerPremierNumeroLigne(this.editeur, this.etatSections?.premierNumeroLigne ?? 1);
+    changerPremierNumeroLigne(this.editeur, this.sections.premierNumeroLigne);
     this.marquerEditeurPret();
     this.editeur.on("blur", () => this.onCodeFocusOut());
     this.editeur.on("change", () => {
-      if (this.editeur) effacerMarqueLigne(this.editeur);
+      if (!this.editeur) return;
+      effacerMarqueLigne(this.editeur);
+      this.stockage.modifie();
+      this.analyseEnDirect.planifier();
+    });
+    // The message of a marked line shows as the text's tooltip.
+    this.editeur.on("mousemove", (evenement: { getDocumentPosition(): { row: number } }) => {
+      if (!this.editeur) return;
+      const message = messageSousLaSouris(this.editeur, evenement.getDocumentPosition().row);
+      const zone = this.editeur.renderer.scroller;
+      if (message) zone.title = message;
+      else zone.removeAttribute("title");
     });
     this.editeur.commands.addCommand({
       name: "compiler",
@@ -623,7 +512,10 @@ export class AppEditeur extends LitElement {
       aria-label=${titre}
       aria-pressed=${actif ? "true" : "false"}
       ?disabled=${desactive}
-      @click=${() => this.showTab(onglet)}
+      @click=${(e: Event) => {
+        masquerInfobulle(e);
+        this.showTab(onglet);
+      }}
     >
       <i class="fa-solid ${icone}" aria-hidden="true"></i>
     </button>`;
@@ -633,7 +525,6 @@ export class AppEditeur extends LitElement {
   private boutonCommande(
     icone: string,
     titre: string,
-    infobulle: string,
     action: () => void,
     panneau?: { id: string; ouvert: boolean },
   ) {
@@ -642,32 +533,39 @@ export class AppEditeur extends LitElement {
       class="btn ${panneau?.ouvert ? "btn-secondary" : "btn-outline-secondary"} bouton-colonne"
       data-bs-toggle="tooltip"
       data-bs-placement="right"
-      data-bs-title=${infobulle}
+      data-bs-title=${titre}
       aria-label=${titre}
       aria-controls=${panneau ? panneau.id : nothing}
       aria-expanded=${panneau ? String(panneau.ouvert) : nothing}
-      @click=${action}
+      @click=${(e: Event) => {
+        masquerInfobulle(e);
+        action();
+      }}
     >
       <i class="${icone}" aria-hidden="true"></i>
     </button>`;
   }
 
   private colonneBoutons() {
-    const sansJeu = this.compilation === null;
+    const sansJeu = this.compilation.resultat === null;
+    const analyser = this.boutonCommande("fa-solid fa-wand-magic", "Analyser", () => void this.onCompiler());
     return html`<nav class="colonne-boutons" aria-label="Onglets et commandes">
       ${this.boutonOnglet("scenario", "fa-book", "Scénario", false)}
-      ${this.boutonOnglet("analyse", "fa-glasses", "Analyse", sansJeu)}
+      ${this.boutonOnglet("analyse", "fa-glasses", "Analyse", sansJeu && !this.compilation.terminee)}
       ${this.boutonOnglet("jeu", "fa-terminal", "Jeu", sansJeu)}
-      ${this.boutonOnglet("apercu", "fa-sitemap", "Aperçu", sansJeu)}
-      ${this.tab === "analyse" && !sansJeu
-        ? html`<hr />
-            ${this.boutonCommande("fa-solid fa-terminal", "Jeu", "Jeu", () => this.showTab("jeu"))}
-            ${this.boutonCommande("fa-solid fa-sitemap", "Aperçu", "Aperçu", () => this.showTab("apercu"))}`
+      ${this.boutonOnglet("apercu", "fa-sitemap", "Aperçu", sansJeu && !this.compilation.terminee)}
+      ${this.tab === "analyse"
+        ? // "Analyser" keeps its place under the pointer: the second click of a double click analyses
+          // again instead of landing on another button.
+          html`<hr />
+            ${analyser}
+            ${sansJeu ? nothing : this.boutonCommande("fa-solid fa-terminal", "Jeu", () => this.showTab("jeu"))}
+            ${this.boutonCommande("fa-solid fa-sitemap", "Aperçu", () => this.showTab("apercu"))}`
         : nothing}
       ${this.tab === "scenario"
         ? html`<hr />
-            ${this.boutonCommande("fa-solid fa-wand-magic", "Analyser", "Analyser", () => void this.onCompiler())}
-            ${this.boutonCommande("fa-regular fa-floppy-disk", "Sauvegarder", "Sauvegarder", () => this.onSauvegarderSous())}
+            ${analyser}
+            ${this.boutonCommande("fa-regular fa-floppy-disk", "Sauvegarder", () => void this.onSauvegarderSous())}
             <a
               class="btn btn-outline-secondary bouton-colonne"
               href=${ADRESSE_WIKI}
@@ -682,17 +580,15 @@ export class AppEditeur extends LitElement {
             ${this.boutonCommande(
               "fa-solid fa-sliders",
               "Préférences",
-              "Préférences",
               () => (this.afficherPreferences = !this.afficherPreferences),
               { id: "panneauPreferences", ouvert: this.afficherPreferences },
             )}
             ${this.boutonCommande(
               "fa-solid fa-thumbtack",
               "Sections",
-              "Sections",
               () => {
                 this.afficherSections = !this.afficherSections;
-                if (this.afficherSections) void this.preparerSections();
+                if (this.afficherSections) void this.sections.preparer();
               },
               { id: "panneauSections", ouvert: this.afficherSections },
             )}`
@@ -700,63 +596,20 @@ export class AppEditeur extends LitElement {
     </nav>`;
   }
 
-  private panneauPreferences() {
-    const option = (theme: string) => html`<option value=${theme} ?selected=${theme === this.theme}>${theme}</option>`;
-    const tailles = Array.from({ length: 13 }, (_, i) => 13 + i);
-    return html`<section id="panneauPreferences" class="card card-body mb-2" aria-label="Préférences">
-      <div class="row g-2">
-        <div class="col-auto">
-          <label class="visually-hidden" for="choixTheme">Thème de l’éditeur</label>
-          <select id="choixTheme" class="form-select" @change=${this.onChangerTheme}>
-            <option disabled>*** Thèmes clairs ***</option>
-            ${THEMES_CLAIRS.map(option)}
-            <option disabled>*** Thèmes foncés ***</option>
-            ${THEMES_FONCES.map(option)}
-          </select>
-        </div>
-        <div class="col-auto">
-          <label class="visually-hidden" for="choixTaille">Taille du texte de l’éditeur</label>
-          <select id="choixTaille" class="form-select" @change=${this.onChangerTailleFont}>
-            ${tailles.map(
-              (taille) => html`<option value=${taille} ?selected=${taille === this.tailleTexte}>police ${taille}</option>`,
-            )}
-          </select>
-        </div>
-      </div>
-      <div class="form-check mt-2">
-        <input
-          id="caseSinonSi"
-          class="form-check-input"
-          type="checkbox"
-          .checked=${this.corrigerSinonSi}
-          @change=${this.onChangerCorrectionSinonSi}
-        />
-        <label class="form-check-label" for="caseSinonSi">Corriger automatiquement «\u202fsinon si\u202f» en «\u202fsinonsi\u202f».</label>
-      </div>
-      <div class="form-check">
-        <input
-          id="caseSansMiseEnForme"
-          class="form-check-input"
-          type="checkbox"
-          .checked=${this.sansMiseEnForme}
-          @change=${this.onChangerSansMiseEnForme}
-        />
-        <label class="form-check-label" for="caseSansMiseEnForme"
-          >Éditeur de scénario sans mise en forme (pour lecteur d'écran).</label
-        >
-      </div>
-    </section>`;
-  }
-
   private ongletScenario() {
     return html`
-      ${this.afficherPreferences ? this.panneauPreferences() : nothing}
+      ${this.afficherPreferences
+        ? html`<app-panneau-preferences
+            .preferences=${this.preferences}
+            @changement-preference=${this.onChangementPreference}
+          ></app-panneau-preferences>`
+        : nothing}
       ${this.afficherSections
         ? html`<section id="panneauSections" class="card card-body mb-2" aria-label="Sections">
-            ${panneauSections(this.etatSections, (niveau, index) => this.onChangerSel(niveau, index))}
+            ${panneauSections(this.sections.etat, (niveau, index) => this.onChangerSel(niveau, index))}
           </section>`
         : nothing}
-      ${this.sansMiseEnForme
+      ${this.preferences.sansMiseEnForme
         ? html`<textarea
             id="zoneScenario"
             class="form-control zone-scenario"
@@ -770,51 +623,17 @@ export class AppEditeur extends LitElement {
     `;
   }
 
-  private ongletAnalyse() {
-    if (this.compilationEnCours) {
-      return html`<p>
-        Analyse en cours …
-        <span class="spinner-border spinner-border-sm" role="status"><span class="visually-hidden">Loading...</span></span>
-      </p>`;
-    }
-    if (!this.compilationTerminee) return nothing;
-    return html`<h2 class="h4">Résultat de l’analyse</h2>
-      ${this.scenarioVide
-        ? html`<p>
-            <span class="text-warning"
-              >Moi je veux bien mais il n’y a aucun texte à analyser dans votre scénario. \u{1F644}</span
-            ><br />
-            <span class="text-primary">Pssst! Il est possible de charger un exemple pour commencer. \u{1F609}</span>
-          </p>`
-        : this.verdict()}
-      ${this.listeMessages(this.messages, "text-danger liste-erreurs", "lien-erreur text-danger")}
-      ${this.listeMessages(this.avertissements, "text-warning liste-avertissements", "lien-avertissement text-warning")}`;
-  }
-
-  // Each message leads to its line in the editor when it names one.
-  private listeMessages(messages: MessageCompilation[] | null, classeListe: string, classeLien: string) {
-    if (!messages || messages.length === 0) return nothing;
-    return html`<pre class=${classeListe}><code>${messages.map((message) =>
-      message.ligne > 0
-        ? html`<a href="#" class=${classeLien} @click=${(e: Event) => {
-              e.preventDefault();
-              this.allerAuMessage(message);
-            }}>${message.texte}</a>\n`
-        : html`${message.texte}\n`,
-    )}</code></pre>`;
-  }
-
   private ongletApercu() {
-    const compilation = this.compilation;
-    if (compilation && this.apercu?.compilation !== compilation) {
+    const resultat = this.compilation.resultat;
+    if (resultat?.mondeJson && resultat.carteJson && this.apercu?.resultat !== resultat) {
       this.apercu = {
-        compilation,
-        monde: JSON.parse(compilation.mondeJson()) as MondeCompile,
-        carte: JSON.parse(compilation.carteJson()) as Carte,
+        resultat,
+        monde: JSON.parse(resultat.mondeJson) as MondeCompile,
+        carte: JSON.parse(resultat.carteJson) as Carte,
       };
     }
     // A blank scenario leaves no world to show.
-    const apercu = this.scenarioVide || !compilation ? null : this.apercu;
+    const apercu = this.compilation.scenarioVide || !resultat ? null : this.apercu;
     return html`<app-apercu-monde
       .monde=${apercu ? lireMondeMemorise(apercu.monde) : null}
       .regles=${apercu?.monde.regles ?? null}
@@ -824,82 +643,77 @@ export class AppEditeur extends LitElement {
     ></app-apercu-monde>`;
   }
 
-  private verdict() {
-    const compilation = this.compilation;
-    if (!compilation) return nothing;
-    return html`<p>
-      ${compilation.nombreDeLieux() === 0
-        ? html`<span class="text-warning">\u{1F644} Je n’ai pas trouvé les lieux à visiter !</span><br />`
-        : nothing}
-      ${this.messages && this.messages.length === 0
-        ? html`<span class="text-success">\u{1F600} Super ! Je pense que j’ai tout compris !</span>${this
-              .avertissements.length > 0
-              ? html`<br /><span class="text-warning"
-                    >\u{1F914} Le jeu fonctionne, mais relisez les lignes signalées par « attention » ci-dessous.</span
-                  >`
-              : nothing}`
-        : html`<span class="text-warning"
-            >\u{1F623} Aïe ! Il y a quelque chose qui n'a pas fonctionné. Je n'ai peut-être pas tout compris.</span
-          >`}
-    </p>`;
+  private bandeau(texte: string | null, genre: "alert" | "status", fermer: () => void) {
+    if (!texte) return nothing;
+    const classe = genre === "alert" ? "alert-warning" : "alert-info";
+    const libelle = genre === "alert" ? "Fermer l’avertissement" : "Fermer l’information";
+    return html`<div class="alert ${classe} d-flex" role=${genre}>
+      <span class="flex-grow-1">${texte}</span>
+      <button type="button" class="btn-close" aria-label=${libelle} @click=${fermer}></button>
+    </div>`;
   }
 
   render() {
-    const titre = this.compilation?.titreJeu();
+    const compilation = this.compilation;
+    const titre = compilation.resultat?.titre;
     return html`
       <header class="barre-haut">
-        <h1 class="visually-hidden">Grivon − Créer</h1>
         <a class="marque" href="/">
           <img src="/assets/tower_50px.png" width="30" height="30" alt="" />
-          <span> Grivon </span>${titre ? html`<span> − ${titre}</span>` : nothing}
+          <h1 class="titre-page"><span> Grivon </span>${titre ? html`<span> − ${titre}</span>` : nothing}</h1>
         </a>
         <button
           type="button"
           class="btn btn-outline-light btn-sm ms-3"
-          title="Charger un scénario existant"
           data-bs-toggle="tooltip"
           data-bs-placement="bottom"
           data-bs-title="Charger scénario existant"
           aria-label="Charger un scénario existant"
-          @click=${this.ouvrirChoixFichier}
+          @click=${() => void this.ouvrirChoixFichier()}
         >
           <i class="fa-regular fa-folder-open" aria-hidden="true"></i><span class="d-none d-md-inline"> Charger</span>
         </button>
-        <input
-          id="choixFichier"
-          type="file"
-          accept=".gvn,.sol,.txt"
-          hidden
-          @change=${this.onChargerFichierLocal}
-        />
+        <app-menu-exemples class="ms-2" @choix-exemple=${(e: CustomEvent<string>) => void this.ouvrirExemple(e.detail)}></app-menu-exemples>
+        <input id="choixFichier" type="file" accept=${TYPES_ACCEPTES} hidden @change=${this.onChargerFichierLocal} />
       </header>
       <div class="espace-travail">
         ${this.colonneBoutons()}
         <main class="zone-travail">
-          ${this.alerte
-            ? html`<div class="alert alert-warning d-flex" role="alert">
-                <span class="flex-grow-1">${this.alerte}</span>
-                <button type="button" class="btn-close" aria-label="Fermer l’avertissement" @click=${() => (this.alerte = null)}></button>
-              </div>`
-            : nothing}
-          ${this.information
-            ? html`<div class="alert alert-info d-flex" role="status">
-                <span class="flex-grow-1">${this.information}</span>
-                <button type="button" class="btn-close" aria-label="Fermer l’information" @click=${() => (this.information = null)}></button>
-              </div>`
-            : nothing}
-          <section ?hidden=${this.tab !== "scenario"} aria-label="Scénario">${this.ongletScenario()}</section>
-          <section ?hidden=${this.tab !== "analyse"} aria-label="Analyse" aria-live="polite">${this.ongletAnalyse()}</section>
+          ${this.bandeau(this.alerte, "alert", () => (this.alerte = null))}
+          ${this.bandeau(this.stockage.refus, "alert", () => (this.stockage.refus = null))}
+          ${this.bandeau(this.information, "status", () => (this.information = null))}
+          <section ?hidden=${this.tab !== "scenario"} class="onglet-scenario" aria-label="Scénario">
+            ${this.ongletScenario()}
+          </section>
+          <section ?hidden=${this.tab !== "analyse"} aria-label="Analyse" aria-live="polite">
+            <app-onglet-analyse
+              ?enCours=${compilation.enCours}
+              ?terminee=${compilation.terminee}
+              ?scenarioVide=${compilation.scenarioVide}
+              .nombreDeLieux=${compilation.resultat?.nombreDeLieux ?? null}
+              .messages=${compilation.messages}
+              .avertissements=${compilation.avertissements}
+              @aller-au-message=${(e: CustomEvent<MessageCompilation>) => this.allerAuMessage(e.detail)}
+            ></app-onglet-analyse>
+          </section>
           <section ?hidden=${this.tab !== "jeu"} class="onglet-jeu" aria-label="Jeu">
             <gvn-lecteur debogueur></gvn-lecteur>
           </section>
           <section ?hidden=${this.tab !== "apercu"} class="onglet-apercu" aria-label="Aperçu">
-            ${this.tab === "apercu" && this.compilationTerminee ? this.ongletApercu() : nothing}
+            ${this.tab === "apercu" && compilation.terminee ? this.ongletApercu() : nothing}
           </section>
         </main>
       </div>
     `;
   }
+}
+
+// A click leaves the focus on its button: its tooltip, shown on focus for the keyboard, would then stay
+// over the text that the click brought up.
+function masquerInfobulle(evenement: Event): void {
+  const bouton = evenement.currentTarget;
+  // Bootstrap shows a tooltip from a timer started by the pointer or the focus: this runs after it.
+  if (bouton instanceof HTMLElement) setTimeout(() => Tooltip.getInstance(bouton)?.hide(), 0);
 }
 
 // Bootstrap keeps the element of a tooltip to itself.
@@ -913,22 +727,5 @@ function lireMondeMemorise(json: MondeCompile): ReturnType<typeof lireMonde> {
   if (!monde) mondesLus.set(json, (monde = lireMonde(json)));
   return monde;
 }
-
-interface Selection {
-  partie: number | null;
-  chapitre: number | null;
-  scene: number | null;
-}
-
-// The indexes kept by the session; an empty value means none.
-function lireSelection(session: { partie: string; chapitre: string; scene: string }): Selection | null {
-  const lire = (texte: string) => (/^\d+$/.test(texte) ? Number(texte) : null);
-  const selection = { partie: lire(session.partie), chapitre: lire(session.chapitre), scene: lire(session.scene) };
-  return selection.partie === null && selection.chapitre === null && selection.scene === null ? null : selection;
-}
-
-const MESSAGE_SESSION_PLEINE =
-  "Votre scénario est trop long pour être gardé par le navigateur pendant cette session\u202f: " +
-  "il ne sera pas retrouvé si vous actualisez la page. Sauvegardez-le (bouton «\u202fSauvegarder\u202f»).";
 
 customElements.define("app-editeur", AppEditeur);

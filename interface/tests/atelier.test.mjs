@@ -2,7 +2,6 @@
 // error, the routes, the session and the preferences, the themes, files in and out, and accessibility.
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
@@ -15,10 +14,8 @@ import {
   remplacerTexteEditeur,
   texteEditeur,
   verifierPropre,
+  violationsGraves,
 } from "./outils.mjs";
-
-const require = createRequire(import.meta.url);
-const AXE = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
 const atelier = preparerAtelier();
 
@@ -26,16 +23,6 @@ async function pageNeuve(chemin = "") {
   const page = await nouvellePage(atelier.navigateur.contexte);
   await page.goto(atelier.serveur.adresse + chemin);
   return page;
-}
-
-// Serious and critical accessibility violations of the page as it is shown. The checker is evaluated by the
-// browser's driver: the page's security policy refuses any script element written inline.
-async function violationsGraves(page) {
-  await page.evaluate(AXE);
-  const resultat = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
-  return resultat.violations
-    .filter((violation) => ["serious", "critical"].includes(violation.impact))
-    .map((violation) => `${violation.id} : ${violation.nodes.map((noeud) => noeud.target.join(" ")).join(", ")}`);
 }
 
 test("le modèle se charge, se compile sans erreur, et le jeu prend la main", async () => {
@@ -105,7 +92,7 @@ test("les erreurs sont des liens vers leur ligne ; « sinon si » est corrigé a
   await page.getByText("Aïe ! Il y a quelque chose qui n'a pas fonctionné.").waitFor();
   const lien = page.locator(".lien-erreur", { hasText: "00003" });
   assert.match(await lien.innerText(), /^00003 : /);
-  assert.match(await texteEditeur(page), /  sinonsi la pomme/);
+  assert.match(await texteEditeur(page), / {2}sinonsi la pomme/);
 
   await lien.click();
   await page.locator("#editeurAce .ligne-marquee").waitFor();
@@ -162,7 +149,8 @@ test("/ex_lieux_01 charge l’exemple, l’adresse redevient « / », et l’act
 
   // Loading an example over a changed text asks first; declining keeps the text.
   const questions = [];
-  page.once("dialog", (dialogue) => {
+  page.on("dialog", (dialogue) => {
+    if (dialogue.type() !== "confirm") return;
     questions.push(dialogue.message());
     dialogue.dismiss();
   });
@@ -171,15 +159,6 @@ test("/ex_lieux_01 charge l’exemple, l’adresse redevient « / », et l’act
   assert.match(questions[0] ?? "", /modifié/);
   assert.match(await texteEditeur(page), /ajouté par l’auteur/);
   verifierPropre(page);
-  await page.close();
-});
-
-test("un nom d’exemple inconnu laisse l’éditeur vide et le signale dans la console", async () => {
-  const page = await pageNeuve("..introuvable");
-  await page.waitForFunction(() => document.querySelector("#editeurAce")?.env?.editor !== undefined);
-  await page.waitForTimeout(300);
-  assert.equal(await texteEditeur(page), "");
-  verifierPropre(page, [/introuvable\.gvn/, /Fichier modèle pas trouvé/, /status of 404/]);
   await page.close();
 });
 
@@ -253,7 +232,7 @@ test("sans la bibliothèque des commandes de base, l’analyse le dit elle-même
   await page.close();
 });
 
-test("au clavier : Échap quitte l’éditeur et Tab passe à la suite ; un texte trop long pour la session est signalé", async () => {
+test("au clavier : Échap quitte l’éditeur et Tab passe à la suite", async () => {
   const page = await pageNeuve();
   await attendreEditeur(page);
   await page.locator("#editeurAce .ace_content").click();
@@ -263,14 +242,6 @@ test("au clavier : Échap quitte l’éditeur et Tab passe à la suite ; un text
   const focus = await page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.tagName);
   assert.equal(dansEditeur, false, `le focus est resté dans l’éditeur (${focus})`);
 
-  // About 12 MB of text: more than the session storage keeps.
-  await page.evaluate(() => {
-    const editeur = document.querySelector("#editeurAce").env.editor;
-    editeur.setValue("-- une ligne de commentaire assez longue pour remplir vite\n".repeat(110000), -1);
-  });
-  await page.locator("#editeurAce .ace_content").click();
-  await page.locator(".pied-de-page").click();
-  await page.getByRole("alert").getByText("trop long pour être gardé par le navigateur").waitFor();
   verifierPropre(page);
   await page.close();
 });

@@ -15,7 +15,7 @@ const CAS = [
     ligne: 'dire "Vous voyez [intitulé ceci]."',
     jetons: [
       ["support.function", "dire"], ["text", " "], ["string", '"Vous voyez ['], ["variable.language", "intitulé"],
-      ["text", " "], ["constant.language", "ceci"], ["string", '].\"'],
+      ["text", " "], ["constant.language", "ceci"], ["string", ']."'],
     ],
   },
   { ligne: "avant.", jetons: [["identifier", "avant"], ["text", "."]] },

@@ -13,6 +13,7 @@ import {
   preparerAtelier,
   transcription,
   verifierPropre,
+  violationsGraves,
 } from "./outils.mjs";
 
 const CABANE = join(RACINE_DEPOT, "tests/cli/parties/cabane.gvn");
@@ -100,5 +101,23 @@ test("sauver commandes liste la partie ; un fichier .sol se rejoue avec triche a
   await page.waitForTimeout(150);
   await jouer(page, "triche auto");
   await page.waitForFunction(() => /Vous vous endormez\./.test(document.querySelector("#taResultat").innerText));
+  verifierPropre(page);
+});
+
+test("une longue partie n’ajoute que les nouveaux paragraphes, et montre le même texte que le moteur", async () => {
+  await page.evaluate(() => (document.querySelector("#taResultat p").dataset.premier = "oui"));
+  for (let i = 0; i < 40; i++) await jouer(page, ["regarder", "inventaire", "aide"][i % 3]);
+  assert.equal(await page.locator('#taResultat p[data-premier="oui"]').count(), 1, "le premier paragraphe est resté le même nœud");
+  const [montre, moteur] = await page.evaluate(() => {
+    const lecteur = document.querySelector("gvn-lecteur").lecteur;
+    const complet = new DOMParser().parseFromString(lecteur.etat().sortieJoueur, "text/html").body;
+    return [document.querySelector("#taResultat").textContent, complet.textContent];
+  });
+  assert.equal(montre, moteur);
+  assert.match(montre, /> aide/);
+  // The list of commands is readable (contrast) like the rest of the transcript.
+  await jouer(page, "sauver commandes");
+  await page.locator("#taResultat code").waitFor();
+  assert.deepEqual(await violationsGraves(page), []);
   verifierPropre(page);
 });

@@ -2,7 +2,8 @@
 // playwright-core with a fresh profile, and a page that fails the test on any console error or failed
 // request unless the test says it expects one.
 import { spawn } from "node:child_process";
-import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
+import { mkdtempSync, mkdirSync, readFileSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -36,9 +37,10 @@ export async function demarrerServeur() {
   };
 }
 
-// A browser with an empty profile of its own: local and session storage start empty.
-export async function ouvrirNavigateur() {
-  const profil = mkdtempSync(join(tmpdir(), "grivon-chromium-"));
+// A browser with an empty profile of its own: local and session storage start empty. With `profil`, the
+// browser opens that profile (a browser started again), which the caller removes.
+export async function ouvrirNavigateur(profilDonne = null) {
+  const profil = profilDonne ?? mkdtempSync(join(tmpdir(), "grivon-chromium-"));
   const contexte = await chromium.launchPersistentContext(profil, {
     executablePath: CHROMIUM,
     headless: true,
@@ -50,7 +52,7 @@ export async function ouvrirNavigateur() {
     contexte,
     fermer: async () => {
       await contexte.close();
-      rmSync(profil, { recursive: true, force: true });
+      if (!profilDonne) rmSync(profil, { recursive: true, force: true });
     },
   };
 }
@@ -71,10 +73,35 @@ export function preparerAtelier(ensuite = async () => {}) {
   return atelier;
 }
 
+// Run before the page's scripts. The drafts of the workspace (IndexedDB) are shared by the pages of a
+// browser: unless a test keeps them, each new page starts from none (once: a reload keeps them). The
+// browser's file picker (File System Access) cannot be driven from the tests: the pages use the file
+// input instead, unless a test puts its own picker in place.
+function preparerPage({ garderBrouillons }) {
+  try {
+    if (!garderBrouillons && !sessionStorage.getItem("grivon-test:brouillons-vides")) {
+      sessionStorage.setItem("grivon-test:brouillons-vides", "1");
+      indexedDB.deleteDatabase("grivon");
+      for (const cle of Object.keys(localStorage)) if (cle.startsWith("GrivonSecours:")) localStorage.removeItem(cle);
+    }
+  } catch {
+    /* a page without storage (about:blank) */
+  }
+  delete window.showOpenFilePicker;
+}
+
 // A page that records console errors, failed requests and breaches of its security policy;
-// `verifierPropre` fails on any not expected.
-export async function nouvellePage(contexte) {
+// `verifierPropre` fails on any not expected. Leaving with unsaved changes asks first: the tests accept and
+// count those questions (`page.departs`).
+export async function nouvellePage(contexte, { garderBrouillons = false } = {}) {
   const page = await contexte.newPage();
+  await page.addInitScript(preparerPage, { garderBrouillons });
+  page.departs = 0;
+  page.on("dialog", (dialogue) => {
+    if (dialogue.type() !== "beforeunload") return;
+    page.departs++;
+    void dialogue.accept();
+  });
   const problemes = [];
   // Every refusal of the policy, whether or not the browser also writes it to the console.
   await page.exposeBinding("signalerViolation", (_source, texte) => problemes.push(`politique : ${texte}`));
@@ -121,6 +148,44 @@ export async function attendreEditeur(page) {
   });
 }
 
+// Waits until the workspace has kept a draft whose text contains `fragment` (and, with `champs`, whose
+// fields have those values: { partie: "2" }); resolves to that draft of this page's tab, or of any tab.
+export async function attendreBrouillon(page, fragment, champs = {}) {
+  return page.evaluate(async ([f, attendus]) => {
+    const lire = () =>
+      new Promise((resoudre) => {
+        const requete = indexedDB.open("grivon");
+        requete.onerror = () => resoudre([]);
+        requete.onsuccess = () => {
+          const base = requete.result;
+          if (!base.objectStoreNames.contains("brouillons")) {
+            base.close();
+            resoudre([]);
+            return;
+          }
+          const tout = base.transaction("brouillons").objectStore("brouillons").getAll();
+          tout.onsuccess = () => {
+            base.close();
+            resoudre(tout.result);
+          };
+        };
+      });
+    const onglet = sessionStorage.getItem("GrivonOnglet");
+    const convient = (b) =>
+      b.codeSource.includes(f) && Object.entries(attendus).every(([cle, valeur]) => b[cle] === valeur);
+    for (;;) {
+      // The base is only read once the workspace made it, so that this never creates it empty.
+      const bases = await indexedDB.databases();
+      if (bases.some((b) => b.name === "grivon")) {
+        const brouillons = (await lire()).filter(convient);
+        const trouve = brouillons.find((b) => b.onglet === onglet) ?? brouillons[0];
+        if (trouve) return trouve;
+      }
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }, [fragment, champs]);
+}
+
 export function texteEditeur(page) {
   return page.evaluate(() => document.querySelector("#editeurAce").env.editor.getValue());
 }
@@ -157,4 +222,16 @@ export async function jouer(page, commande) {
 // The transcript as text, its narrow and no-break spaces read as plain spaces.
 export async function transcription(page) {
   return (await page.locator("#taResultat").innerText()).replace(/[\u00a0\u202f]/g, " ");
+}
+
+const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+// Serious and critical accessibility violations of the page as it is shown. The checker is evaluated by the
+// browser's driver: the page's security policy refuses any script element written inline.
+export async function violationsGraves(page) {
+  await page.evaluate(AXE);
+  const resultat = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  return resultat.violations
+    .filter((violation) => ["serious", "critical"].includes(violation.impact))
+    .map((violation) => `${violation.id} : ${violation.nodes.map((noeud) => noeud.target.join(" ")).join(", ")}`);
 }

@@ -4,6 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
+  attendreBrouillon,
   capturer,
   compiler,
   nouvellePage,
@@ -48,10 +49,12 @@ async function ouvrirSections(page) {
 
 const premierNumero = (page) =>
   page.evaluate(() => document.querySelector("#editeurAce").env.editor.getOption("firstLineNumber"));
+// Ace draws on the next frame: the gutter is drawn at once before it is read.
 const numerosGouttiere = (page) =>
-  page.evaluate(() =>
-    Array.from(document.querySelectorAll("#editeurAce .ace_gutter-cell")).map((cellule) => cellule.textContent.trim()),
-  );
+  page.evaluate(() => {
+    document.querySelector("#editeurAce").env.editor.renderer.updateFull(true);
+    return Array.from(document.querySelectorAll("#editeurAce .ace_gutter-cell")).map((cellule) => cellule.textContent.trim());
+  });
 const options = (page, id) =>
   page.evaluate(
     (i) => Array.from(document.querySelectorAll(`#${i} option`)).map((o) => o.textContent.replace(/\s+/g, " ").trim()),
@@ -100,12 +103,8 @@ test("choisir une partie puis un chapitre : listes, texte montré et numéros de
     return editeur && editeur.getOption("firstLineNumber") === 13;
   });
   assert.match(await texteEditeur(page), /^CHAPITRE "Salon"\./);
-  const session = await page.evaluate(() => [
-    sessionStorage.getItem("SelPartieIndex"),
-    sessionStorage.getItem("SelChapitreIndex"),
-    sessionStorage.getItem("SelSceneIndex"),
-  ]);
-  assert.deepEqual(session, ["2", "2", ""]);
+  const brouillon = await attendreBrouillon(page, "Salon", { partie: "2", chapitre: "2" });
+  assert.equal(brouillon.scene, "");
   await ouvrirSections(page);
   assert.equal(await page.locator("#choix-partie").inputValue(), "2");
   assert.equal(await page.locator("#choix-chapitre").inputValue(), "2");
@@ -124,7 +123,7 @@ test("une partie modifiée est compilée dans tout le scénario ; une erreur d�
     editeur.insert("La cave est un lieu en bas du salon.\n");
   });
   await compiler(page);
-  const tout = await page.evaluate(() => sessionStorage.getItem("CodeSource"));
+  const tout = (await attendreBrouillon(page, "La cave est un lieu")).codeSource;
   assert.ok(tout.startsWith('-- Le pont.\n\nPARTIE "Dehors".\nLe jardin est un lieu.\nLa pomme mange le ver.\n'), tout);
   assert.ok(tout.endsWith('PARTIE "Dedans".\nChapitre "Cuisine".\nLa cuisine est un lieu au sud du jardin.\nchapitre "Salon".\nLe salon est un lieu à l’est de la cuisine.\nLa cave est un lieu en bas du salon.\n'), tout);
 

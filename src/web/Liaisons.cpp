@@ -181,6 +181,30 @@ class LecteurWeb {
     return resultat;
   }
 
+  // The state as `etat()`, but with only what the transcript gained since the page last read it: the
+  // page gives back the `recommencements` and `longueurSortie` it got then. When the transcript started
+  // over since (or the page has nothing yet), `recommence` is true and `suiteSortie` is all of it. A long
+  // session costs each turn only its own output.
+  val etatDepuis(int recommencements, double longueur) const {
+    const EtatLecteur& etat = lecteur_.etat();
+    const auto taille = etat.sortieJoueur.size();
+    const bool suite =
+        recommencements == etat.recommencements && longueur >= 0 && longueur <= static_cast<double>(taille);
+    val resultat = val::object();
+    resultat.set("suiteSortie",
+                 suite ? etat.sortieJoueur.substr(static_cast<std::size_t>(longueur)) : etat.sortieJoueur);
+    resultat.set("recommence", !suite);
+    resultat.set("recommencements", etat.recommencements);
+    resultat.set("longueurSortie", static_cast<double>(taille));
+    resultat.set("commande", etat.commande);
+    resultat.set("indication", std::string(lecteur_.texteIndication()));
+    resultat.set("sortieEnAttente", lecteur_.sortieEnAttente());
+    resultat.set("commandeEnCours", etat.commandeEnCours);
+    resultat.set("actionsDifferees", !lecteur_.actionsDifferees().empty());
+    resultat.set("jeuTermine", lecteur_.jeu() != nullptr && lecteur_.jeu()->termine);
+    return resultat;
+  }
+
   void setCommande(const std::string& commande) { lecteur_.setCommande(commande); }
   void onKeyDownEnter() { lecteur_.onKeyDownEnter(); }
   bool onKeyDown() { return lecteur_.onKeyDown(); }
@@ -228,6 +252,7 @@ EMSCRIPTEN_BINDINGS(grivon) {
       .constructor<bool, bool>()
       .function("changerJeu", &LecteurWeb::changerJeu, emscripten::allow_raw_pointers())
       .function("etat", &LecteurWeb::etat)
+      .function("etatDepuis", &LecteurWeb::etatDepuis)
       .function("setCommande", &LecteurWeb::setCommande)
       .function("onKeyDownEnter", &LecteurWeb::onKeyDownEnter)
       .function("onKeyDown", &LecteurWeb::onKeyDown)

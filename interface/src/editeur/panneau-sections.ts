@@ -26,7 +26,7 @@ function liste(
   if (!intitules) return nothing;
   const id = `choix-${niveau === "scène" ? "scene" : niveau}`;
   return html`<div class="col-12 col-md-auto ${niveau === "partie" ? "col-sm-6" : "col-sm-3"}">
-    <label class="visually-hidden" for=${id}>${MOTS[niveau]}</label>
+    <label class="form-label small mb-0" for=${id}>${MOTS[niveau]}</label>
     <select
       id=${id}
       class="form-select"
@@ -53,7 +53,7 @@ export function panneauSections(
 ) {
   if (!etat) {
     return html`<span class="spinner-border spinner-border-sm" role="status"
-      ><span class="visually-hidden">Loading...</span></span
+      ><span class="visually-hidden">Découpage en cours</span></span
     >`;
   }
   if (!etat.parties.intitules && !etat.chapitres.intitules && !etat.scenes.intitules) {

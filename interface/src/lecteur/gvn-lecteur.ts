@@ -2,8 +2,8 @@
 // completion, pauses, replays) is the engine's Lecteur; this element only forwards the events of its
 // controls and renders the state that comes back.
 import { LitElement, html, nothing } from "lit";
-import { chargerMoteur, type Compilation, type EtatLecteur, type Lecteur, type Moteur } from "../moteur/moteur";
-import { majTranscription } from "./transcription";
+import { chargerMoteur, type Compilation, type EtatLecteurDepuis, type Lecteur, type Moteur } from "../moteur/moteur";
+import { TranscriptionCroissante } from "./transcription";
 
 const DELAI_DIFFERE_MS = 100;
 const NNBSP = "\u202f";
@@ -15,10 +15,15 @@ export class GvnLecteur extends LitElement {
   };
 
   declare debogueur: boolean;
-  declare etat: EtatLecteur | null;
+  declare etat: EtatLecteurDepuis | null;
   private moteur: Moteur | null = null;
   private lecteur: Lecteur | null = null;
   private minuterie: number | undefined;
+  // What the transcript shown holds: the engine sends only what it gained since.
+  private recommencements = -1;
+  private longueurSortie = 0;
+  private transcriptionCroissante: TranscriptionCroissante | null = null;
+  private suiteAAfficher: { recommence: boolean; suite: string }[] = [];
 
   constructor() {
     super();
@@ -44,6 +49,15 @@ export class GvnLecteur extends LitElement {
     const lecteur = this.lecteurDe(moteur);
     if (!compilation) console.log("Lecteur: Pas de jeu chargé.");
     lecteur.changerJeu(compilation);
+    this.recommencements = -1;
+    this.apresEvenement();
+  }
+
+  // A blank scenario leaves the player without a game: the previous one goes.
+  retirerJeu(): void {
+    console.log("Lecteur: Pas de jeu chargé.");
+    this.lecteur?.changerJeu(null);
+    this.recommencements = -1;
     this.apresEvenement();
   }
 
@@ -90,7 +104,10 @@ export class GvnLecteur extends LitElement {
   // After every event: show the new state, and run 100 ms later what the engine deferred.
   private apresEvenement(): void {
     if (!this.lecteur) return;
-    this.etat = this.lecteur.etat();
+    this.etat = this.lecteur.etatDepuis(this.recommencements, this.recommencements < 0 ? -1 : this.longueurSortie);
+    this.recommencements = this.etat.recommencements;
+    this.longueurSortie = this.etat.longueurSortie;
+    this.suiteAAfficher.push({ recommence: this.etat.recommence, suite: this.etat.suiteSortie });
     if (this.etat.actionsDifferees) {
       clearTimeout(this.minuterie);
       this.minuterie = window.setTimeout(() => this.executerActionsDifferees(), DELAI_DIFFERE_MS);
@@ -111,7 +128,15 @@ export class GvnLecteur extends LitElement {
 
   protected updated(): void {
     const transcription = this.transcription;
-    if (transcription && this.etat) majTranscription(transcription, this.etat.sortieJoueur);
+    if (transcription) {
+      if (this.transcriptionCroissante === null) this.transcriptionCroissante = new TranscriptionCroissante(transcription);
+      // Each read of the engine's state brought its own part: all are shown, in order.
+      for (const { recommence, suite } of this.suiteAAfficher) {
+        if (recommence) this.transcriptionCroissante.remplacer(suite);
+        else this.transcriptionCroissante.ajouter(suite);
+      }
+      this.suiteAAfficher = [];
+    }
     const champ = this.champ;
     if (champ && this.etat && champ.value !== this.etat.commande) champ.value = this.etat.commande;
   }
@@ -135,9 +160,10 @@ export class GvnLecteur extends LitElement {
         // A completion keeps the focus on the line; with nothing to complete the key moves the focus as
         // usual, so that the keyboard never stays trapped in the command line.
         if (evenement.shiftKey) break;
-        const avant = lecteur.etat().commande;
+        const commande = () => lecteur.etatDepuis(this.recommencements, this.longueurSortie).commande;
+        const avant = commande();
         lecteur.onKeyDownTab();
-        if (lecteur.etat().commande !== avant) evenement.preventDefault();
+        if (commande() !== avant) evenement.preventDefault();
         break;
       }
       case "ArrowUp":

@@ -21,6 +21,15 @@ export interface EtatLecteur {
   jeuTermine: boolean;
 }
 
+// The state with only what the transcript gained since `recommencements` and `longueurSortie` (as given
+// by the previous call); `recommence` when `suiteSortie` is the whole transcript.
+export interface EtatLecteurDepuis extends Omit<EtatLecteur, "sortieJoueur"> {
+  suiteSortie: string;
+  recommence: boolean;
+  recommencements: number;
+  longueurSortie: number;
+}
+
 export interface Compilation {
   messages(): MessageCompilation[];
   avertissements(): MessageCompilation[];
@@ -35,6 +44,7 @@ export interface Compilation {
 export interface Lecteur {
   changerJeu(compilation: Compilation | null): void;
   etat(): EtatLecteur;
+  etatDepuis(recommencements: number, longueurSortie: number): EtatLecteurDepuis;
   setCommande(commande: string): void;
   onKeyDownEnter(): void;
   onKeyDown(): boolean;

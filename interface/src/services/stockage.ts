@@ -1,6 +1,6 @@
-// The editor's preferences (local storage, kept across sessions) and the work in progress (session
-// storage, kept across reloads of the page). A write that the browser refuses (storage full, or storage
-// disabled) never loses the text in the editor: it is reported so that the author can save a copy.
+// The editor's preferences (local storage, kept across sessions). The work in progress lives in
+// IndexedDB (base-brouillons.ts); what older versions kept in the session storage is still read once,
+// so that an update loses nothing.
 
 export const CLES_PREFERENCES = {
   corrigerSinonSi: "CorrigerSinonSi",
@@ -93,6 +93,7 @@ export interface Session {
   scene: string;
 }
 
+// The work in progress as older versions kept it.
 export function lireSession(): Session | null {
   const session = stockageSession();
   const codeSource = lire(session, CLES_SESSION.codeSource);
@@ -103,22 +104,4 @@ export function lireSession(): Session | null {
     chapitre: lire(session, CLES_SESSION.chapitre) ?? "",
     scene: lire(session, CLES_SESSION.scene) ?? "",
   };
-}
-
-// False when the browser refused to keep the text (too large for the session storage).
-export function ecrireSession(contenu: Session): boolean {
-  const session = stockageSession();
-  let reussi = ecrire(session, CLES_SESSION.codeSource, contenu.codeSource);
-  if (!reussi) {
-    // An older, smaller copy left behind would come back at the next reload in place of this text.
-    try {
-      session?.removeItem(CLES_SESSION.codeSource);
-    } catch {
-      /* nothing more can be done */
-    }
-  }
-  reussi = ecrire(session, CLES_SESSION.partie, contenu.partie) && reussi;
-  reussi = ecrire(session, CLES_SESSION.chapitre, contenu.chapitre) && reussi;
-  reussi = ecrire(session, CLES_SESSION.scene, contenu.scene) && reussi;
-  return reussi;
 }
