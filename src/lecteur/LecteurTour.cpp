@@ -35,9 +35,10 @@ void Lecteur::executerTour() {
   const std::string ligne = etat_.commande;
   // Cleaned first, so that "x pomme." or "p  pomme" complete as "x pomme" and "p pomme" do.
   const std::string complete = CommandesUtils::obtenirCommandeComplete(Commandeur::nettoyerCommande(ligne));
-  std::string echo = " > " + ligne;
-  if (complete != ligne) echo += " (" + complete + ")";
-  etat_.sortieJoueur += "<p><span class=\"text-primary\">" + BalisesHtml::doHtml(echo) + "</span>";
+  std::string echo = " > " + BalisesHtml::texteDuJoueur(ligne);
+  if (complete != ligne) echo += " (" + BalisesHtml::texteDuJoueur(complete) + ")";
+  // What the player typed is shown as typed: braces and brackets are no markup there.
+  etat_.sortieJoueur += "<p><span class=\"text-primary\">" + echo + "</span>";
   if (jeu_->termine && !resteDisponibleApresLaFin(complete)) {
     etat_.sortieJoueur += "<br>Le jeu est terminé.<br>" + conseilNouvellePartie_ + "</p>";
     return;

@@ -4,6 +4,7 @@
 #include "commun/Utf8.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "moteur/AnalyseurCommande.hpp"
+#include "moteur/BalisesHtml.hpp"
 
 namespace grivon {
 
@@ -67,7 +68,8 @@ std::string AnalyseurCommande::expliquerRefuClasseOuEtatArgument(const GroupeNom
   const Correspondance& trouve = correspondance ? *correspondance : aucune;
 
   if (!estCibleUneClasse(cible)) {
-    if (trouve.nbCor == 0) return "Je n’ai pas trouvé « " + trouve.intitule.enTexte() + " ».";
+    if (trouve.nbCor == 0)
+      return "Je n’ai pas trouvé « " + BalisesHtml::texteDuJoueur(trouve.intitule.enTexte()) + " ».";
     return "Cette commande ne fonctionne pas avec " + nomEnItalique(mot, false) + ".";
   }
 
@@ -95,7 +97,7 @@ std::string AnalyseurCommande::expliquerRefuClasseElement(const Classe& classe, 
                                                           const GroupeNominalScore& cible,
                                                           std::string_view mot, FormeExplication forme) {
   if (trouve.nbCor == 0) {
-    const std::string nom = trouve.intitule.enTexte();
+    const std::string nom = BalisesHtml::texteDuJoueur(trouve.intitule.enTexte());
     return selonForme("Je n’ai pas trouvé « " + nom + " ».", "je n’ai pas trouvé « " + nom + " »", forme);
   }
   // Places come before objects: the first element found is the one the explanation is about.

@@ -146,6 +146,9 @@ struct Reecriture {
 };
 
 Reecriture reecrire(const std::vector<std::string_view>& mots) {
+  // "je" followed by more words is the player speaking ("je prends la pomme", "je voudrais…"), never
+  // "jeter".
+  if (mots[0] == "je" && mots.size() > 1 && !mots[1].empty()) return Reecriture{"je", std::nullopt};
   Reecriture r{CommandesUtils::premierMotCommande(mots[0], true), std::nullopt};
   if (mots.size() < 2) return r;
   const std::string_view second = mots[1];

@@ -7,6 +7,7 @@
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
 #include "langue/MotUtils.hpp"
+#include "langue/MotsDuJoueur.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "modele/EEtatsBase.hpp"
 
@@ -447,6 +448,85 @@ std::optional<Correspondance> ElementsJeuUtils::trouverCorrespondance(const Grou
     for (const ElementJeu* element : cor.elements) trouves += " " + element->nom;
     console::trace(trouves);
   }
+  return cor;
+}
+
+bool ElementsJeuUtils::estAPortee(const ElementJeu& element) {
+  if (dynamic_cast<const Lieu*>(&element) != nullptr) {
+    const std::optional<int> ici = getLieuObjet(jeu_.joueur);
+    return (ici && *ici == element.id) || possede(element, jeu_.etats.adjacentID);
+  }
+  return possede(element, jeu_.etats.presentID);
+}
+
+std::vector<ElementJeu*> ElementsJeuUtils::trouverParMots(const std::vector<std::string>& mots,
+                                                          bool sansAccents) {
+  indexerNomsObjets(objetsParNom_, jeu_, versionNomsObjets_, nbObjetsNommes_);
+  indexerNomsLieux(lieuxParNom_, jeu_, lieuxNommes_, nbLieuxNommes_);
+  std::vector<ElementJeu*> proches;
+  std::vector<ElementJeu*> autres;
+  for (Lieu* lieu : lieuxParNom_.candidatsParMots(mots, sansAccents))
+    (estAPortee(*lieu) ? proches : autres).push_back(lieu);
+  for (Objet* objet : objetsParNom_.candidatsParMots(mots, sansAccents))
+    (estAPortee(*objet) ? proches : autres).push_back(objet);
+  proches.insert(proches.end(), autres.begin(), autres.end());
+  return proches;
+}
+
+std::optional<std::string> ElementsJeuUtils::motInconnu(const GroupeNominal& groupeNominal) {
+  indexerNomsObjets(objetsParNom_, jeu_, versionNomsObjets_, nbObjetsNommes_);
+  indexerNomsLieux(lieuxParNom_, jeu_, lieuxNommes_, nbLieuxNommes_);
+  std::string texte = groupeNominal.nom;
+  if (groupeNominal.epithete) texte += " " + *groupeNominal.epithete;
+  for (const std::string& mot : MotsDuJoueur::motsSignificatifs(texte)) {
+    if (!objetsParNom_.connaitMot(mot) && !lieuxParNom_.connaitMot(mot)) return mot;
+  }
+  return std::nullopt;
+}
+
+std::optional<Correspondance> ElementsJeuUtils::trouverCorrespondanceJoueur(
+    const GroupeNominal* groupeNominal) {
+  std::optional<Correspondance> cor = trouverCorrespondance(groupeNominal, true, true);
+  if (!cor || cor->localisation) return cor;
+  const bool unAPortee = std::any_of(cor->elements.begin(), cor->elements.end(),
+                                     [&](const ElementJeu* element) { return estAPortee(*element); });
+  if (unAPortee || !cor->compteurs.empty()) return cor;
+
+  std::string texte = groupeNominal->nom;
+  if (groupeNominal->epithete) texte += " " + *groupeNominal->epithete;
+  const std::vector<std::string> mots = MotsDuJoueur::motsSignificatifs(texte);
+  std::vector<ElementJeu*> trouves = trouverParMots(mots, false);
+  if (trouves.empty() && cor->elements.empty()) {
+    // Without accents, a word may fit several things the author wrote apart ("pécher", "pêcher"): it
+    // counts only when it designates one thing (or one at hand).
+    trouves = trouverParMots(mots, true);
+    const auto aPortee = std::count_if(trouves.begin(), trouves.end(),
+                                       [&](const ElementJeu* element) { return estAPortee(*element); });
+    if (aPortee > 1 || (aPortee == 0 && trouves.size() > 1)) trouves.clear();
+    if (aPortee == 1) trouves.resize(1);
+  }
+  if (trouves.empty()) return cor;
+  // Things found by their words replace things elsewhere found by their exact name only when some are at
+  // hand.
+  const bool trouvesAPortee = estAPortee(*trouves.front());
+  if (!cor->elements.empty() && !trouvesAPortee) return cor;
+  if (trouvesAPortee) {
+    trouves.erase(std::remove_if(trouves.begin(), trouves.end(),
+                                 [&](const ElementJeu* element) { return !estAPortee(*element); }),
+                  trouves.end());
+  }
+  cor->lieux.clear();
+  cor->objets.clear();
+  cor->elements.clear();
+  for (ElementJeu* element : trouves) {
+    if (auto* lieu = dynamic_cast<Lieu*>(element)) cor->lieux.push_back(lieu);
+  }
+  for (ElementJeu* element : trouves) {
+    if (auto* objet = dynamic_cast<Objet*>(element)) cor->objets.push_back(objet);
+  }
+  cor->elements.insert(cor->elements.end(), cor->lieux.begin(), cor->lieux.end());
+  cor->elements.insert(cor->elements.end(), cor->objets.begin(), cor->objets.end());
+  cor->nbCor = static_cast<int>(cor->elements.size());
   return cor;
 }
 

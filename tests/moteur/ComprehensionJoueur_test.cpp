@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BibliothequeEssai.hpp"
+
+// What players type, played with the base command library in small games: names by any of their
+// words, forgiven typography, verb forms, questions when a name fits several things, pronouns, "tout"
+// and lists, and the refusals that say which word is unknown.
+namespace grivon {
+namespace {
+
+using essai::CasPartie;
+using essai::jouerCas;
+
+// A room of things whose names have adjectives before and after the noun, "de" complements,
+// apostrophes, accents and a ligature; a garden next to it with a second key.
+const std::string ATELIER =
+    "L’atelier est un lieu.\n"
+    "Le jardin d’hiver est un lieu au nord de l’atelier.\n"
+    "La clé rouillée est un objet dans l’atelier.\n"
+    "Sa description est \"Une clé rongée de rouille.\".\n"
+    "La table basse est un support dans l’atelier.\n"
+    "Sa description est \"Une table basse en chêne.\".\n"
+    "La boîte d’allumettes est un objet dans l’atelier.\n"
+    "Sa description est \"Une boîte presque vide.\".\n"
+    "Le gros rocher est un objet dans l’atelier.\n"
+    "Sa description est \"Un rocher massif.\".\n"
+    "L’échelle est un objet dans l’atelier.\n"
+    "Sa description est \"Une échelle de bois.\".\n"
+    "L’œuf est un objet dans l’atelier.\n"
+    "Sa description est \"Un œuf de caille.\".\n"
+    "Zébulon est un homme dans l’atelier.\n"
+    "Sa description est \"Un vieux sorcier.\".\n"
+    "Les écus sont des objets dans l’atelier.\n"
+    "Leur description est \"Des pièces anciennes.\".\n"
+    "interpréter pièces comme écus.\n"
+    "La clé de cuivre est un objet dans le jardin d’hiver.\n"
+    "Sa description est \"Une clé de cuivre poli.\".\n";
+
+const std::string AIDE_PRENDRE =
+    "{N}{u}{/Vous pouvez entrer « {-aide prendre-} » pour afficher l’aide de la commande./}";
+
+TEST(ComprehensionJoueur, UnNomSeTrouveParChacunDeSesMots) {
+  jouerCas({{"mots du nom",
+             ATELIER,
+             {{"examiner la clé rouillée", "Une clé rongée de rouille."},
+              {"examiner clé", "Une clé rongée de rouille."},
+              {"examiner rouillée", "Une clé rongée de rouille."},
+              {"examiner la rouillée", "Une clé rongée de rouille."},
+              {"examiner table", "Une table basse en chêne.{N}Il n’y a rien dessus."},
+              {"examiner boîte", "Une boîte presque vide."},
+              {"examiner la boîte d’allumettes", "Une boîte presque vide."},
+              {"examiner rocher", "Un rocher massif."},
+              {"examiner le gros rocher", "Un rocher massif."},
+              {"examiner pièces", "Des pièces anciennes."},
+              {"examiner l’écu", "Des pièces anciennes."},
+              {"examiner la pièce", "Des pièces anciennes."},
+              // Words of another thing, or a word the thing does not have, find nothing.
+              {"prendre la table rouillée", "Je n’ai pas trouvé « la table rouillée »." + AIDE_PRENDRE},
+              {"prendre la clé basse", "Je n’ai pas trouvé « la clé basse »." + AIDE_PRENDRE}}},
+            {"complément en « de »",
+             "La cave est un lieu.\n"
+             "La clé de cuivre est un objet dans la cave.\n"
+             "Sa description est \"Une clé de cuivre poli.\".\n",
+             {{"examiner cuivre", "Une clé de cuivre poli."},
+              {"examiner la clé de cuivre", "Une clé de cuivre poli."},
+              {"examiner clé", "Une clé de cuivre poli."}}}});
+}
+
+TEST(ComprehensionJoueur, ApostrophesAccentsCapitalesEtLigaturesSontPardonnes) {
+  jouerCas({{"typographie",
+             ATELIER,
+             {{"examiner la boîte d'allumettes", "Une boîte presque vide."},
+              {"examiner l'échelle", "Une échelle de bois."},
+              {"examiner echelle", "Une échelle de bois."},
+              {"examiner la CLE ROUILLEE", "Une clé rongée de rouille."},
+              {"Examiner L’Échelle", "Une échelle de bois."},
+              {"examiner oeuf", "Un œuf de caille."},
+              {"examiner l'oeuf", "Un œuf de caille."},
+              // Zébulon is found, and is a person.
+              {"examiner Zebulon", "Pas sûr qu’il ait envie de jouer au docteur."},
+              {"aller vers le jardin d'hiver",
+               "{_{*Le jardin d’hiver*}_}{n}Vous êtes dans le jardin d’hiver.{U}Vous voyez une clé de cuivre."
+               "{N}{N}Sorties :{n}{i}- sud − L’atelier"}}}});
+}
+
+TEST(ComprehensionJoueur, LesFormesDuVerbeSontLuesCommeLInfinitif) {
+  jouerCas({{"formes du verbe",
+             ATELIER,
+             {{"examine la clé", "Une clé rongée de rouille."},
+              {"examinez la clé", "Une clé rongée de rouille."},
+              {"j’examine la clé", "Une clé rongée de rouille."},
+              {"je veux examiner la clé", "Une clé rongée de rouille."},
+              {"Je voudrais examiner la clé", "Une clé rongée de rouille."},
+              {"on examine la clé", "Une clé rongée de rouille."},
+              {"prends l’œuf", "L’œuf a été ajouté à votre inventaire."},
+              {"pose l’œuf", "Vous l’avez posé."},
+              {"je prends l’œuf", "L’œuf a été ajouté à votre inventaire."},
+              {"je voudrais poser l’œuf", "Vous l’avez posé."},
+              {"prenez l’œuf", "L’œuf a été ajouté à votre inventaire."},
+              {"mets l’œuf", "Je ne peux pas porter l’œuf sur moi."},
+              {"ouvre la boîte", "Elle ne s’ouvre pas."},
+              {"va au nord",
+               "{_{*Le jardin d’hiver*}_}{n}Vous êtes dans le jardin d’hiver.{U}Vous voyez une clé de cuivre."
+               "{N}{N}Sorties :{n}{i}- sud − L’atelier"}}}});
+}
+
+// Two keys in the same room: the question names them, and the next line chooses, or is a new command.
+const std::string DEUX_CLES =
+    "L’atelier est un lieu.\n"
+    "La clé rouillée est un objet dans l’atelier.\n"
+    "La clé de cuivre est un objet dans l’atelier.\n"
+    "La pomme est un objet dans l’atelier.\n";
+
+TEST(ComprehensionJoueur, PlusieursChosesConviennentLeJeuDemandeLaquelle) {
+  const std::string question = "Laquelle voulez-vous dire\u202F: la clé rouillée ou la clé de cuivre ?";
+  jouerCas({{"réponse par un mot",
+             DEUX_CLES,
+             {{"prendre la clé", question}, {"rouillée", "La clé rouillée a été ajoutée à votre inventaire."}},
+             {{"clé rouillée", "1 dans joueur"}, {"clé de cuivre", "1 dans atelier"}}},
+            {"réponse avec l’article",
+             DEUX_CLES,
+             {{"prendre clé", question}, {"la rouillée", "La clé rouillée a été ajoutée à votre inventaire."}}},
+            {"réponse par le complément",
+             DEUX_CLES,
+             {{"prendre clé", question}, {"cuivre", "La clé de cuivre a été ajoutée à votre inventaire."}}},
+            {"réponse par le rang",
+             DEUX_CLES,
+             {{"prendre clé", question}, {"la première", "La clé rouillée a été ajoutée à votre inventaire."}}},
+            {"une autre commande",
+             DEUX_CLES,
+             {{"prendre clé", question},
+              {"prendre la pomme", "La pomme a été ajoutée à votre inventaire."},
+},
+             {{"pomme", "1 dans joueur"}, {"clé rouillée", "1 dans atelier"}}},
+            // Held things first for "poser": the question is not asked.
+            {"préférence",
+             DEUX_CLES,
+             {{"prendre la clé de cuivre", "La clé de cuivre a été ajoutée à votre inventaire."},
+              {"poser la clé", "Vous l’avez posée."}}}});
+}
+
+
+}  // namespace
+}  // namespace grivon
