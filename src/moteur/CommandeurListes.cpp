@@ -6,6 +6,7 @@
 #include "commun/Texte.hpp"
 #include "langue/MotsDuJoueur.hpp"
 #include "modele/ClasseUtils.hpp"
+#include "moteur/BalisesHtml.hpp"
 #include "moteur/Commandeur.hpp"
 #include "moteur/Instructions.hpp"
 
@@ -100,8 +101,9 @@ Resultat Commandeur::executerPour(std::string_view nom, const std::string& comma
 
 std::optional<Resultat> Commandeur::executerPlusieurs(const std::string& commande) {
   if (enListe_) return std::nullopt;
-  const std::vector<std::string_view> brutes =
-      texte::decouper(texte::remplacerTout(commande, ",", " , "), " ");
+  // The views point into this text: it outlives them.
+  const std::string espacee = texte::remplacerTout(commande, ",", " , ");
+  const std::vector<std::string_view> brutes = texte::decouper(espacee, " ");
   std::vector<std::string> mots;
   for (const std::string_view mot : brutes) {
     if (!mot.empty()) mots.emplace_back(mot);
@@ -147,8 +149,15 @@ std::optional<Resultat> Commandeur::executerPlusieurs(const std::string& command
     if (i < finListe && dans(MOTS_SAUF, plies[i])) {
       for (const std::string& nom : elementsDeListe(mots, i + 1, finListe)) {
         const GroupeNominal groupe{std::nullopt, nom, std::nullopt};
-        if (std::optional<Correspondance> trouve = eju_.trouverCorrespondanceJoueur(&groupe))
-          exclus.insert(exclus.end(), trouve->elements.begin(), trouve->elements.end());
+        const std::optional<Correspondance> trouve = eju_.trouverCorrespondanceJoueur(&groupe);
+        // What cannot be left out is said, rather than taking everything.
+        if (!trouve || trouve->elements.empty()) {
+          if (std::optional<std::string> mot = eju_.motInconnu(groupe))
+            return Resultat(true, "Je ne connais pas le mot « " + BalisesHtml::texteDuJoueur(*mot) + " ».",
+                            0);
+          return Resultat(true, "Je n’ai pas trouvé « " + BalisesHtml::texteDuJoueur(nom) + " ».", 0);
+        }
+        exclus.insert(exclus.end(), trouve->elements.begin(), trouve->elements.end());
       }
     } else if (i < finListe) {
       // "prendre toutes les pommes" names things: it is one command.

@@ -100,7 +100,8 @@ std::string LectureJoueur::reecrire(std::string_view commande) const {
   while (mots.size() > 1 && dans(PRONOMS, MotsDuJoueur::plier(mots[0]))) {
     std::size_t i = 1;
     while (i < mots.size() && dans(PRONOMS, MotsDuJoueur::plier(mots[i]))) ++i;
-    if (i >= mots.size() || !verbe(mots[i])) break;
+    // Two pronouns at most stand before a verb ("le lui donner").
+    if (i > 2 || i >= mots.size() || !verbe(mots[i])) break;
     for (std::size_t j = 0; j < i; ++j) pronomsAvant.push_back(MotsDuJoueur::plier(mots[j]));
     mots.erase(mots.begin(), mots.begin() + static_cast<std::ptrdiff_t>(i));
     change = true;
@@ -115,7 +116,7 @@ std::string LectureJoueur::reecrire(std::string_view commande) const {
       const std::string plie = MotsDuJoueur::plier(partie);
       return dans(PRONOMS, plie) || dans(REFLECHIS, plie);
     });
-    if (tousPronoms && verbe(parties[0])) {
+    if (tousPronoms && parties.size() <= 3 && verbe(parties[0])) {
       for (auto partie = parties.begin() + 1; partie != parties.end(); ++partie) {
         const std::string plie = MotsDuJoueur::plier(*partie);
         if (dans(REFLECHIS, plie)) {

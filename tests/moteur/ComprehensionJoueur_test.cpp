@@ -39,6 +39,18 @@ const std::string ATELIER =
     "La clé de cuivre est un objet dans le jardin d’hiver.\n"
     "Sa description est \"Une clé de cuivre poli.\".\n";
 
+// The examples that follow a line without a known verb.
+const std::string EXEMPLES =
+    "\nVoici des exemples de commandes que je comprends :\n"
+    "{t}- {-aller vers le nord-} ou l’abréviation {-n-}\n"
+    "{t}- {-examiner le radiateur-} ou {-ex radiateur-}\n"
+    "{t}- {-prendre la cerise-} ou {-p cerise-}\n"
+    "{t}- {-parler avec le capitaine concernant le trésor perdu-}\n"
+    "{t}- {-interroger magicienne concernant bague-}\n"
+    "{t}- {-donner l’épée au forgeron-} ou {-do épée à forgeron-}\n"
+    "{t}- {-effacer l’écran-} ou {-ef-}\n"
+    "{t}- {-aide montrer-} ou {-? montrer-}\n";
+
 const std::string AIDE_PRENDRE =
     "{N}{u}{/Vous pouvez entrer « {-aide prendre-} » pour afficher l’aide de la commande./}";
 
@@ -116,32 +128,131 @@ const std::string DEUX_CLES =
 
 TEST(ComprehensionJoueur, PlusieursChosesConviennentLeJeuDemandeLaquelle) {
   const std::string question = "Laquelle voulez-vous dire\u202F: la clé rouillée ou la clé de cuivre ?";
-  jouerCas({{"réponse par un mot",
-             DEUX_CLES,
-             {{"prendre la clé", question}, {"rouillée", "La clé rouillée a été ajoutée à votre inventaire."}},
-             {{"clé rouillée", "1 dans joueur"}, {"clé de cuivre", "1 dans atelier"}}},
-            {"réponse avec l’article",
-             DEUX_CLES,
-             {{"prendre clé", question}, {"la rouillée", "La clé rouillée a été ajoutée à votre inventaire."}}},
-            {"réponse par le complément",
-             DEUX_CLES,
-             {{"prendre clé", question}, {"cuivre", "La clé de cuivre a été ajoutée à votre inventaire."}}},
-            {"réponse par le rang",
-             DEUX_CLES,
-             {{"prendre clé", question}, {"la première", "La clé rouillée a été ajoutée à votre inventaire."}}},
-            {"une autre commande",
-             DEUX_CLES,
-             {{"prendre clé", question},
-              {"prendre la pomme", "La pomme a été ajoutée à votre inventaire."},
-},
-             {{"pomme", "1 dans joueur"}, {"clé rouillée", "1 dans atelier"}}},
-            // Held things first for "poser": the question is not asked.
-            {"préférence",
-             DEUX_CLES,
-             {{"prendre la clé de cuivre", "La clé de cuivre a été ajoutée à votre inventaire."},
-              {"poser la clé", "Vous l’avez posée."}}}});
+  jouerCas(
+      {{"réponse par un mot",
+        DEUX_CLES,
+        {{"prendre la clé", question}, {"rouillée", "La clé rouillée a été ajoutée à votre inventaire."}},
+        {{"clé rouillée", "1 dans joueur"}, {"clé de cuivre", "1 dans atelier"}}},
+       {"réponse avec l’article",
+        DEUX_CLES,
+        {{"prendre clé", question}, {"la rouillée", "La clé rouillée a été ajoutée à votre inventaire."}}},
+       {"réponse par le complément",
+        DEUX_CLES,
+        {{"prendre clé", question}, {"cuivre", "La clé de cuivre a été ajoutée à votre inventaire."}}},
+       {"réponse par le rang",
+        DEUX_CLES,
+        {{"prendre clé", question}, {"la première", "La clé rouillée a été ajoutée à votre inventaire."}}},
+       {"une autre commande",
+        DEUX_CLES,
+        {
+            {"prendre clé", question},
+            {"prendre la pomme", "La pomme a été ajoutée à votre inventaire."},
+        },
+        {{"pomme", "1 dans joueur"}, {"clé rouillée", "1 dans atelier"}}},
+       // Held things first for "poser": the question is not asked.
+       {"préférence",
+        DEUX_CLES,
+        {{"prendre la clé de cuivre", "La clé de cuivre a été ajoutée à votre inventaire."},
+         {"poser la clé", "Vous l’avez posée."}}}});
 }
 
+// A kitchen with fruit, a fixed oven and a cook: what "tout" covers, and lists.
+const std::string CUISINE =
+    "La cuisine est un lieu.\n"
+    "La pomme est un objet dans la cuisine.\n"
+    "La poire est un objet dans la cuisine.\n"
+    "La clé est un objet dans la cuisine.\n"
+    "Le four est un objet fixé dans la cuisine.\n"
+    "Le carrelage est un décor dans la cuisine.\n"
+    "Le cuisinier est un homme dans la cuisine.\n";
+
+TEST(ComprehensionJoueur, ToutEtLesListesAgissentSurChaqueChose) {
+  const std::string pomme = "la pomme\u202F: La pomme a été ajoutée à votre inventaire.";
+  const std::string poire = "la poire\u202F: La poire a été ajoutée à votre inventaire.";
+  const std::string cle = "la clé\u202F: La clé a été ajoutée à votre inventaire.";
+  jouerCas({{"prendre tout",
+             CUISINE,
+             {{"prendre tout", pomme + "{N}" + poire + "{N}" + cle}},
+             {{"pomme", "1 dans joueur"}, {"four", "1 dans cuisine"}, {"cuisinier", "1 dans cuisine"}}},
+            {"tous les objets, puis poser tout",
+             CUISINE,
+             {{"prendre tous les objets", pomme + "{N}" + poire + "{N}" + cle},
+              {"poser tout",
+               "la pomme\u202F: Vous l’avez posée.{N}la poire\u202F: Vous l’avez posée.{N}la clé\u202F: Vous "
+               "l’avez posée."}},
+             {{"pomme", "1 dans cuisine"}, {"clé", "1 dans cuisine"}}},
+            {"sauf",
+             CUISINE,
+             {{"prendre tout sauf la pomme", poire + "{N}" + cle},
+              {"prendre tout sauf la poire et la clé", pomme}},
+             {{"pomme", "1 dans joueur"}}},
+            {"listes",
+             CUISINE,
+             {{"prendre la pomme et la poire", pomme + "{N}" + poire},
+              {"poser la pomme, la poire et la clé",
+               "la pomme\u202F: Vous l’avez posée.{N}la poire\u202F: Vous l’avez posée.{N}la clé\u202F: Vous "
+               "n’avez "
+               "pas la clé sur vous."}},
+             {{"pomme", "1 dans cuisine"}, {"clé", "1 dans cuisine"}}},
+            {"rien à prendre",
+             "La cave est un lieu.\nLe tonneau est un objet fixé dans la cave.\n",
+             {{"prendre tout", "Il n’y a rien à prendre ici."}}}});
+}
+
+TEST(ComprehensionJoueur, LesPronomsDesignentLaDerniereChoseNommee) {
+  jouerCas({{"pronoms",
+             CUISINE,
+             {{"la prendre", "Je ne sais pas de quoi vous parlez."},
+              {"examiner la pomme", "C’est une pomme."},
+              {"la prendre", "La pomme a été ajoutée à votre inventaire."},
+              {"examiner le four", "C’est un four."},
+              {"prends-la", "Vous l’avez déjà."},
+              {"le prendre", "Il est fixé."},
+              {"les poser", "Je ne sais pas de quoi vous parlez."},
+              {"examiner le cuisinier", "Pas sûr qu’il ait envie de jouer au docteur."},
+              {"donne-la-lui", "Il a reçu la pomme."}},
+             {{"pomme", "1 dans cuisinier"}}}});
+}
+
+TEST(ComprehensionJoueur, UnMotInconnuEstNomme) {
+  jouerCas({{"mot inconnu",
+             CUISINE,
+             {{"prendre la trucmuche", "Je ne connais pas le mot « trucmuche »."},
+              {"prendre la pomme trucmuche", "Je ne connais pas le mot « trucmuche »."},
+              // Both words are known: the answer is about the command's form.
+              {"prendre la pomme de la clé",
+               "Je sais {/prendre quelque chose/} mais il y a un complément de trop." + AIDE_PRENDRE}}}});
+}
+
+// What the player types is shown as typed: no brace markup, no bracket tag, no "@@" is read in it.
+TEST(ComprehensionJoueur, CeQueTapeLeJoueurNEstJamaisDuBalisage) {
+  jouerCas({{"balisage",
+             CUISINE,
+             {{"prendre la [intitulé ici]", "Je ne connais pas le mot « &#91;intitulé »."},
+              {"prendre {+pomme+}", "Je ne connais pas le mot « &#123;+pomme+&#125; »."},
+              {"prendre @@pomme@@", "Je ne connais pas le mot « &#64;&#64;pomme&#64;&#64; »."}}}});
+}
+
+// Lines no player types by hand: a clear answer, and nothing changed in the game.
+TEST(ComprehensionJoueur, LesLignesDemesureesSontRefuseesSansRienChanger) {
+  std::string milleEt = "prendre la pomme";
+  for (int i = 0; i < 1000; ++i) milleEt += " et la poire";
+  jouerCas(
+      {{"démesure",
+        CUISINE,
+        {{"prendre " + std::string(100000, 'a'),
+          "Je ne connais pas le mot « " + std::string(100000, 'a') + " »."},
+         {milleEt, "Vous ne pouvez pas nommer plus de 20 choses dans une même commande."},
+         {"prendre tout sauf tout sauf tout", "Je ne connais pas le mot « tout »."},
+         {"la la la prendre", "Désolé, je n’ai pas compris la commande « la la la prendre »." + EXEMPLES}},
+        {{"pomme", "1 dans cuisine"}, {"poire", "1 dans cuisine"}}},
+       {"une question répondue par une question",
+        DEUX_CLES,
+        {{"prendre clé", "Laquelle voulez-vous dire\u202F: la clé rouillée ou la clé de cuivre ?"},
+         {"prendre clé", "Laquelle voulez-vous dire\u202F: la clé rouillée ou la clé de cuivre ?"},
+         {"la clé", "Laquelle voulez-vous dire\u202F: la clé rouillée ou la clé de cuivre ?"},
+         {"la dernière", "La clé de cuivre a été ajoutée à votre inventaire."}}}});
+}
 
 }  // namespace
 }  // namespace grivon
