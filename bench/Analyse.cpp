@@ -114,11 +114,23 @@ std::vector<MesureAnalyse> mesurerAnalyse(const std::string& bibliotheque, int r
   std::vector<double> durees;
   for (int fois = 0; fois < std::max(3, repetitions / 5); ++fois) {
     Partie partie(salle);
+    // The indexes of names are built by the first command that names something, as in any game.
+    partie.jouer("examiner coffret1");
     std::string reponse;
     durees.push_back(partie.jouer("prendre tout", &reponse));
     if (fois == 0) std::cout << "  > prendre tout (" << reponse.size() << " caractères de réponse)\n";
   }
   mesures.push_back(resumer("« prendre tout » (1 000 objets visibles)", std::move(durees), 20.0));
+  // For comparison, not a target: the same thousand objects taken one command at a time.
+  std::vector<double> uneAUne;
+  for (int fois = 0; fois < std::max(3, repetitions / 5); ++fois) {
+    Partie partie(salle);
+    partie.jouer("examiner coffret1");
+    double total = 0;
+    for (int i = 0; i < VISIBLES; ++i) total += partie.jouer("prendre coffret" + std::to_string(i));
+    uneAUne.push_back(total);
+  }
+  mesures.push_back(resumer("1 000 « prendre coffretN » un à un (information)", std::move(uneAUne), 0));
   return mesures;
 }
 

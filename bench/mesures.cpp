@@ -182,11 +182,16 @@ class Banc {
       for (const MesureAnalyse& mesure : mesurerAnalyse(bibliotheque_, options_.repetitions)) {
         std::string texte = "  " + mesure.libelle;
         if (texte.size() < 60) texte.resize(60, ' ');
-        const bool atteinte = mesure.mediane < mesure.cible;
         std::cout << texte << nombre(mesure.mediane, 4) << " ms  [" << nombre(mesure.minimum, 4) << " – "
-                  << nombre(mesure.maximum, 4) << "]  cible < " << nombre(mesure.cible, 1)
-                  << " ms : " << (atteinte ? "atteinte" : "MANQUÉE") << '\n';
-        if (!atteinte) statut = 1;
+                  << nombre(mesure.maximum, 4) << "]";
+        // A figure without a target is given for information.
+        if (mesure.cible > 0) {
+          const bool atteinte = mesure.mediane < mesure.cible;
+          std::cout << "  cible < " << nombre(mesure.cible, 1)
+                    << " ms : " << (atteinte ? "atteinte" : "MANQUÉE");
+          if (!atteinte) statut = 1;
+        }
+        std::cout << '\n';
       }
       return statut;
     }

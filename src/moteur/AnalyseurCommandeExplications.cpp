@@ -131,14 +131,14 @@ std::string AnalyseurCommande::expliquerRefuEtatElement(const ElementJeu& elemen
 
   if (nomEtat == "visible") {
     if (jeu_.etats.possedeEtatIdElement(&element, jeu_.etats.presentID, eju_)) {
-      return selonForme("Je ne " + balise("le", mot) + " vois pas.",
+      return selonForme("Vous ne " + balise("le", mot) + " voyez pas.",
                         nom + nEstPasMot + "visible" + balise("s", mot), forme);
     }
     return selonForme(balise("Il", mot) + nEstPasMot + "présent" + balise("es", mot) + ".",
                       nom + nEstPasMot + "présent" + balise("es", mot), forme);
   }
   if (nomEtat == "accessible") {
-    return selonForme("Je n’y ai pas accès.", nom + nEstPasMot + "accessible" + balise("s", mot), forme);
+    return selonForme("Vous n’y avez pas accès.", nom + nEstPasMot + "accessible" + balise("s", mot), forme);
   }
   if (nomEtat == "disponible") {
     return selonForme(balise("Il", mot) + nEstPasMot + "disponible" + balise("s", mot) + ".",

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "modele/Jeu.hpp"
@@ -94,6 +95,7 @@ class Commandeur {
   // What the word "-tout" stands for in the command run for one of the things "tout" covers.
   ElementJeu* elementImpose_ = nullptr;
   bool enListe_ = false;
+  std::optional<std::pair<std::string, std::optional<ElementsPhrase>>> decompositionListe_;
 
   Resultat executerTour(std::string_view commande);
   const LectureJoueur& lecture();

@@ -73,12 +73,14 @@ std::optional<std::vector<ElementJeu*>> Commandeur::chosesPourTout(std::string_v
   // Only a verb whose action prefers some things tells which things "tout" covers.
   if (!priorite) return std::nullopt;
   ListeEtats& etats = jeu_.etats;
-  const bool aPrendre = *priorite == "disponible";
+  const Etat* prefere = etats.trouverEtat(*priorite);
+  if (prefere == nullptr) return std::nullopt;
+  const bool aPrendre = prefere->id == etats.disponibleID;
   std::vector<ElementJeu*> choses;
   for (const auto& objet : jeu_.objets) {
     if (objet.get() == jeu_.joueur) continue;
     if (!etats.possedeEtatIdElement(objet.get(), etats.presentID, eju_)) continue;
-    if (!etats.possedeEtatElement(objet.get(), *priorite, eju_)) continue;
+    if (!etats.possedeEtatIdElement(objet.get(), prefere->id, eju_)) continue;
     if (!etats.possedeEtatIdElement(objet.get(), etats.visibleID, eju_)) continue;
     if (aPrendre &&
         (ClasseUtils::heriteDe(objet->classe, "décor") || ClasseUtils::heriteDe(objet->classe, "vivant") ||
@@ -198,6 +200,7 @@ std::optional<Resultat> Commandeur::executerPlusieurs(const std::string& command
     ~EnListe() {
       commandeur.enListe_ = false;
       commandeur.elementImpose_ = nullptr;
+      commandeur.decompositionListe_.reset();
     }
     EnListe(const EnListe&) = delete;
     EnListe& operator=(const EnListe&) = delete;

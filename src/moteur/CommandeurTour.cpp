@@ -147,7 +147,14 @@ Resultat Commandeur::executerTour(std::string_view texteTape) {
   if (ligneDuJoueur) question_.reset();
   const std::string reecrite = lecture().reecrire(texteCommande);
   if (std::optional<Resultat> plusieurs = executerPlusieurs(reecrite)) return std::move(*plusieurs);
-  std::optional<ElementsPhrase> decomposee = LectureCommande::decomposerCommande(reecrite);
+  // The commands run for each thing "tout" covers all read alike: they are decomposed once.
+  std::optional<ElementsPhrase> decomposee;
+  if (enListe_ && decompositionListe_ && decompositionListe_->first == reecrite) {
+    decomposee = decompositionListe_->second;
+  } else {
+    decomposee = LectureCommande::decomposerCommande(reecrite);
+    if (enListe_) decompositionListe_.emplace(reecrite, decomposee);
+  }
   if (!decomposee) return reponse(texteIncompris(texteCommande));
   ElementsPhrase& commande = *decomposee;
 

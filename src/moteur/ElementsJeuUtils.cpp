@@ -578,11 +578,13 @@ std::vector<Objet*> ElementsJeuUtils::trouverObjet(const GroupeNominal& groupeNo
   }
   if (trouves.empty() && !epitheteComparable(groupeNominal.epithete)) {
     // The index knows objects by their noun, not by the word after an adjective: this last resort,
-    // taken only when nothing else matched, looks at every object.
+    // taken only when nothing else matched, looks at the objects that have the word somewhere in their
+    // names (in the order of the game's list), and keeps those whose adjective it is.
     presents.clear();
     absents.clear();
-    for (const auto& objet : jeu_.objets) {
-      (possede(*objet, jeu_.etats.presentID) ? presents : absents).push_back(objet.get());
+    for (Objet* objet :
+         objetsParNom_.candidatsParMots(MotsDuJoueur::motsSignificatifs(groupeNominal.nom), false)) {
+      (possede(*objet, jeu_.etats.presentID) ? presents : absents).push_back(objet);
     }
     trouves = trouverParMotApresAdjectif(presents, groupeNominal.nom, nombre);
     if (trouves.empty() || !prioriteObjetsPresents) {

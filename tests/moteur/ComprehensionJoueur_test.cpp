@@ -112,7 +112,7 @@ TEST(ComprehensionJoueur, LesFormesDuVerbeSontLuesCommeLInfinitif) {
               {"je prends l’œuf", "L’œuf a été ajouté à votre inventaire."},
               {"je voudrais poser l’œuf", "Vous l’avez posé."},
               {"prenez l’œuf", "L’œuf a été ajouté à votre inventaire."},
-              {"mets l’œuf", "Je ne peux pas porter l’œuf sur moi."},
+              {"mets l’œuf", "Vous ne pouvez pas porter l’œuf sur vous."},
               {"ouvre la boîte", "Elle ne s’ouvre pas."},
               {"va au nord",
                "{_{*Le jardin d’hiver*}_}{n}Vous êtes dans le jardin d’hiver.{U}Vous voyez une clé de cuivre."
