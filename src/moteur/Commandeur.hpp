@@ -95,6 +95,7 @@ class Commandeur {
   // What the word "-tout" stands for in the command run for one of the things "tout" covers.
   ElementJeu* elementImpose_ = nullptr;
   bool enListe_ = false;
+  std::string derniereLigne_;  // the player's previous line, for "encore"
   std::optional<std::pair<std::string, std::optional<ElementsPhrase>>> decompositionListe_;
 
   Resultat executerTour(std::string_view commande);

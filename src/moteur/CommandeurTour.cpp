@@ -145,6 +145,15 @@ Resultat Commandeur::executerTour(std::string_view texteTape) {
     if (std::optional<Resultat> complete = repondreQuestion(texteCommande)) return std::move(*complete);
   }
   if (ligneDuJoueur) question_.reset();
+  // "encore" or "g" plays the player's previous line again.
+  if (ligneDuJoueur) {
+    const std::string plie = MotsDuJoueur::plier(texteCommande);
+    if (plie == "encore" || plie == "g") {
+      if (derniereLigne_.empty()) return reponse("Il n’y a pas de commande à répéter.");
+      return executerTour(std::string(derniereLigne_));
+    }
+    derniereLigne_ = texteCommande;
+  }
   const std::string reecrite = lecture().reecrire(texteCommande);
   if (std::optional<Resultat> plusieurs = executerPlusieurs(reecrite)) return std::move(*plusieurs);
   // The commands run for each thing "tout" covers all read alike: they are decomposed once.
