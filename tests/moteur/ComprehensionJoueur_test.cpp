@@ -254,5 +254,17 @@ TEST(ComprehensionJoueur, LesLignesDemesureesSontRefuseesSansRienChanger) {
          {"la dernière", "La clé de cuivre a été ajoutée à votre inventaire."}}}});
 }
 
+// Part of a stack is still called by the stack's names and synonyms.
+TEST(ComprehensionJoueur, LesTasGardentLeursNoms) {
+  jouerCas({{"pièces d’or",
+             "Le salon est un lieu.\nIl y a 12 pièces d’or (f) dans le salon.\ninterpréter écus comme pièces d’or.\n",
+             {{"prendre 4 pièces", "4 pièces d’or ont été ajoutées à votre inventaire."},
+              {"poser 2 pièces", "Vous les avez posées."},
+              {"prendre une pièce", "Une pièce d’or a été ajoutée à votre inventaire."},
+              {"examiner écus", "Ce sont des pièces d’or."},
+              {"prendre 2 écus", "2 pièces d’or ont été ajoutées à votre inventaire."}},
+             {{"pièces d’or", "7 dans salon + 5 dans joueur"}}}});
+}
+
 }  // namespace
 }  // namespace grivon
