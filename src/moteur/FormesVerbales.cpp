@@ -71,31 +71,50 @@ std::vector<std::string> FormesVerbales::formesDuVerbe(std::string_view infiniti
 }
 
 FormesVerbales::FormesVerbales(const std::vector<Action>& actions) {
-  std::vector<std::string> verbes;
+  // Each verb folded, with its spelling in the game.
+  std::vector<std::pair<std::string, std::string>> verbes;
   for (const Action& action : actions) {
-    verbes.push_back(MotsDuJoueur::plier(action.infinitif));
-    for (const std::string& synonyme : action.synonymes) verbes.push_back(MotsDuJoueur::plier(synonyme));
+    verbes.emplace_back(MotsDuJoueur::plier(action.infinitif), action.infinitif);
+    for (const std::string& synonyme : action.synonymes)
+      verbes.emplace_back(MotsDuJoueur::plier(synonyme), synonyme);
   }
-  for (const std::string& verbe : verbes) infinitifs_[verbe] = true;
-  for (const std::string& verbe : verbes) {
-    if (verbe.find(' ') != std::string::npos || verbe.find('\'') != std::string::npos) continue;
-    for (const std::string& forme : formesDuVerbe(verbe)) {
-      // An infinitive of the game is never read as the form of another verb; the first verb keeps a form.
-      if (forme != verbe && infinitifs_.contains(forme)) continue;
-      parForme_.try_emplace(forme, verbe);
-      std::vector<std::string>& sansAccents = parFormeSansAccents_[MotsDuJoueur::sansAccents(forme)];
-      if (std::find(sansAccents.begin(), sansAccents.end(), verbe) == sansAccents.end())
-        sansAccents.push_back(verbe);
+  for (const auto& [plie, verbe] : verbes) infinitifs_.try_emplace(plie, verbe);
+  // Plain verbs first: "assieds" is "s’asseoir" only when the game has no "asseoir" of its own.
+  for (const bool pronominaux : {false, true}) {
+    for (const auto& [plie, verbe] : verbes) {
+      std::string_view base = plie;
+      const bool pronominal = base.starts_with("s'") || base.starts_with("se ");
+      if (pronominal != pronominaux) continue;
+      if (pronominal) base.remove_prefix(base.starts_with("s'") ? 2 : 3);
+      if (base.find(' ') != std::string_view::npos || base.find('\'') != std::string_view::npos) continue;
+      for (const std::string& forme : formesDuVerbe(base)) {
+        // An infinitive of the game is never read as the form of another verb; the first verb keeps a form.
+        if (forme != plie && infinitifs_.contains(forme)) continue;
+        parForme_.try_emplace(forme, verbe);
+        std::vector<std::string>& sansAccents = parFormeSansAccents_[MotsDuJoueur::sansAccents(forme)];
+        if (std::find(sansAccents.begin(), sansAccents.end(), verbe) == sansAccents.end())
+          sansAccents.push_back(verbe);
+      }
     }
   }
+  for (const auto& [plie, verbe] : verbes) parForme_.try_emplace(plie, verbe);
 }
 
 bool FormesVerbales::estInfinitif(std::string_view mot) const {
-  return infinitifs_.contains(std::string(mot));
+  return infinitifs_.contains(MotsDuJoueur::plier(mot));
+}
+
+std::optional<std::string> FormesVerbales::pronominal(std::string_view mot) const {
+  for (const std::string_view debut : {"s'", "se "}) {
+    const auto trouve = infinitifs_.find(std::string(debut) + MotsDuJoueur::plier(mot));
+    if (trouve != infinitifs_.end()) return trouve->second;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> FormesVerbales::infinitif(std::string_view mot) const {
-  if (const auto trouve = parForme_.find(std::string(mot)); trouve != parForme_.end()) return trouve->second;
+  if (const auto trouve = parForme_.find(MotsDuJoueur::plier(mot)); trouve != parForme_.end())
+    return trouve->second;
   const auto sansAccents = parFormeSansAccents_.find(MotsDuJoueur::sansAccents(mot));
   if (sansAccents != parFormeSansAccents_.end() && sansAccents->second.size() == 1)
     return sansAccents->second.front();

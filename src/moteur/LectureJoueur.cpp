@@ -20,6 +20,8 @@ constexpr std::string_view SOUHAITS[] = {
 constexpr std::string_view PRONOMS[] = {"le", "la", "les", "l'", "lui", "leur"};
 // Pronouns after the verb that stand for the player: "assieds-toi", "regarde-moi".
 constexpr std::string_view REFLECHIS[] = {"toi", "vous", "moi", "nous"};
+// The same before the verb: "je m’assieds", "se lever".
+constexpr std::string_view REFLECHIS_AVANT[] = {"m'", "t'", "s'", "me", "te", "se"};
 
 template <std::size_t N>
 bool dans(const std::string_view (&liste)[N], std::string_view mot) {
@@ -38,7 +40,7 @@ std::vector<std::string> decouperMots(std::string_view commande) {
 void separerElision(std::vector<std::string>& mots, std::size_t i) {
   if (i >= mots.size()) return;
   const std::string plie = MotsDuJoueur::plier(mots[i]);
-  for (const std::string_view elision : {"j'", "l'"}) {
+  for (const std::string_view elision : {"j'", "l'", "m'", "t'", "s'"}) {
     if (plie.size() > elision.size() && plie.starts_with(elision)) {
       const std::size_t apostrophe = mots[i].find_first_of("'\xE2");
       const std::size_t longueur = mots[i][apostrophe] == '\'' ? 1 : 3;
@@ -95,6 +97,21 @@ std::string LectureJoueur::reecrire(std::string_view commande) const {
     }
   }
 
+  // "je m’assieds", "s’asseoir", "asseoir le joueur" (the completion of "s’asseoir"): a reflexive verb.
+  bool reflechi = false;
+  if (mots.size() > 1 && dans(REFLECHIS_AVANT, MotsDuJoueur::plier(mots[0])) &&
+      (verbe(mots[1]) || formes_.pronominal(mots[1]))) {
+    mots.erase(mots.begin());
+    reflechi = true;
+    change = true;
+  } else if (mots.size() > 2 && MotsDuJoueur::plier(mots[1]) == "le" &&
+             MotsDuJoueur::plier(mots[2]) == "joueur" && formes_.pronominal(mots[0]) &&
+             verbe(mots[0]) == formes_.pronominal(mots[0])) {
+    mots.erase(mots.begin() + 1, mots.begin() + 3);
+    reflechi = true;
+    change = true;
+  }
+
   // "la prendre", "le lui donner": pronouns before the verb.
   std::vector<std::string> pronomsAvant;
   while (mots.size() > 1 && dans(PRONOMS, MotsDuJoueur::plier(mots[0]))) {
@@ -109,7 +126,6 @@ std::string LectureJoueur::reecrire(std::string_view commande) const {
 
   // "prends-la", "donne-le-lui", "assieds-toi": pronouns after the verb, joined by hyphens.
   std::vector<std::string> pronomsApres;
-  bool reflechi = false;
   if (const std::size_t tiret = mots[0].find('-'); tiret != std::string::npos && tiret > 0) {
     const std::vector<std::string_view> parties = texte::decouper(mots[0], "-");
     const bool tousPronoms = std::all_of(parties.begin() + 1, parties.end(), [](std::string_view partie) {
@@ -131,25 +147,20 @@ std::string LectureJoueur::reecrire(std::string_view commande) const {
   }
 
   // The verb itself.
-  if (std::optional<std::string> infinitif = verbe(mots[0])) {
-    if (*infinitif != MotsDuJoueur::plier(mots[0])) {
-      mots[0] = *infinitif;
-      change = true;
-    }
+  std::optional<std::string> infinitif = verbe(mots[0]);
+  if (!infinitif && reflechi) infinitif = formes_.pronominal(mots[0]);
+  if (infinitif && reflechi) {
+    // "assieds-toi sur le banc": the reflexive verb is the action; the player is not named.
+    if (std::optional<std::string> pronominal = formes_.pronominal(*infinitif)) infinitif = pronominal;
+  }
+  if (infinitif && *infinitif != mots[0]) {
+    mots[0] = *infinitif;
+    change = true;
   }
   if (!change) return std::string(commande);
 
   std::vector<std::string> pronoms = pronomsAvant.empty() ? pronomsApres : pronomsAvant;
   std::vector<std::string> resultat{mots[0]};
-  if (reflechi) {
-    // "assieds-toi sur le banc": the reflexive verb is the action; the player is not named.
-    const std::string pronominal = "s'" + mots[0];
-    const std::string pronominalCourbe = "s’" + mots[0];
-    if (formes_.estInfinitif(pronominal))
-      resultat[0] = pronominal;
-    else if (formes_.estInfinitif(MotsDuJoueur::plier(pronominalCourbe)))
-      resultat[0] = pronominalCourbe;
-  }
   // The direct object first, then "à" and the indirect one: "donner -le à -lui".
   std::vector<std::string> directs;
   std::vector<std::string> indirects;

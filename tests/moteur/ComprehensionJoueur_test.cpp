@@ -257,13 +257,32 @@ TEST(ComprehensionJoueur, LesLignesDemesureesSontRefuseesSansRienChanger) {
 // Part of a stack is still called by the stack's names and synonyms.
 TEST(ComprehensionJoueur, LesTasGardentLeursNoms) {
   jouerCas({{"pièces d’or",
-             "Le salon est un lieu.\nIl y a 12 pièces d’or (f) dans le salon.\ninterpréter écus comme pièces d’or.\n",
+             "Le salon est un lieu.\nIl y a 12 pièces d’or (f) dans le salon.\ninterpréter écus comme pièces "
+             "d’or.\n",
              {{"prendre 4 pièces", "4 pièces d’or ont été ajoutées à votre inventaire."},
               {"poser 2 pièces", "Vous les avez posées."},
               {"prendre une pièce", "Une pièce d’or a été ajoutée à votre inventaire."},
               {"examiner écus", "Ce sont des pièces d’or."},
               {"prendre 2 écus", "2 pièces d’or ont été ajoutées à votre inventaire."}},
              {{"pièces d’or", "7 dans salon + 5 dans joueur"}}}});
+}
+
+// A pronominal action declared by the author is reached by its infinitive, the imperative with its
+// pronoun and the present.
+TEST(ComprehensionJoueur, UneActionPronominaleEstAtteinte) {
+  const std::string parc =
+      "Le parc est un lieu.\nLe banc est un support dans le parc.\n"
+      "s’asseoir sur ceci est une action qui concerne un support visible.\n"
+      "exécuter s’asseoir sur ceci: dire \"Vous vous asseyez sur [intitulé ceci].\".\n";
+  const std::string assis = "Vous vous asseyez sur le banc.";
+  jouerCas({{"s’asseoir",
+             parc,
+             {{"s’asseoir sur le banc", assis},
+              {"s'asseoir sur le banc", assis},
+              {"asseoir le joueur sur le banc", assis},
+              {"assieds-toi sur le banc", assis},
+              {"asseyez-vous sur le banc", assis},
+              {"je m’assieds sur le banc", assis}}}});
 }
 
 }  // namespace
