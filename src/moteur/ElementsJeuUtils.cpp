@@ -488,8 +488,12 @@ std::optional<Correspondance> ElementsJeuUtils::trouverCorrespondanceJoueur(
     const GroupeNominal* groupeNominal) {
   std::optional<Correspondance> cor = trouverCorrespondance(groupeNominal, true, true);
   if (!cor || cor->localisation) return cor;
-  const bool unAPortee = std::any_of(cor->elements.begin(), cor->elements.end(),
-                                     [&](const ElementJeu* element) { return estAPortee(*element); });
+  // An object that is nowhere (the inventory) is never elsewhere: its own name keeps it.
+  const bool unAPortee =
+      std::any_of(cor->elements.begin(), cor->elements.end(), [&](const ElementJeu* element) {
+        const auto* objet = dynamic_cast<const Objet*>(element);
+        return estAPortee(*element) || (objet && !objet->position);
+      });
   if (unAPortee || !cor->compteurs.empty()) return cor;
 
   std::string texte = groupeNominal->nom;

@@ -25,6 +25,7 @@ const std::string ATELIER =
     "Sa description est \"Une table basse en chêne.\".\n"
     "La boîte d’allumettes est un objet dans l’atelier.\n"
     "Sa description est \"Une boîte presque vide.\".\n"
+    "Le carnet d’inventaire est un objet dans l’atelier.\n"
     "Le gros rocher est un objet dans l’atelier.\n"
     "Sa description est \"Un rocher massif.\".\n"
     "L’échelle est un objet dans l’atelier.\n"
@@ -70,6 +71,9 @@ TEST(ComprehensionJoueur, UnNomSeTrouveParChacunDeSesMots) {
               {"examiner l’écu", "Des pièces anciennes."},
               {"examiner la pièce", "Des pièces anciennes."},
               // Words of another thing, or a word the thing does not have, find nothing.
+              // A word of some thing's name that is also the name of the inventory names the inventory.
+              {"prendre la boîte", "La boîte d’allumettes a été ajoutée à votre inventaire."},
+              {"examiner inventaire", "Votre inventaire contient : \n {r}- la boîte d’allumettes"},
               {"prendre la table rouillée", "Je n’ai pas trouvé « la table rouillée »." + AIDE_PRENDRE},
               {"prendre la clé basse", "Je n’ai pas trouvé « la clé basse »." + AIDE_PRENDRE}}},
             {"complément en « de »",
