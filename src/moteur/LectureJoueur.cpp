@@ -75,11 +75,38 @@ std::optional<std::string> LectureJoueur::verbe(std::string_view mot) const {
   return formes_.infinitif(MotsDuJoueur::plier(mot));
 }
 
+namespace {
+
+// "au sujet de" is read as "concernant", the word of the dialogue patterns; the article stays.
+std::string sansAuSujetDe(std::string_view commande, bool& change) {
+  struct Locution {
+    std::string_view texte;
+    std::string_view remplacement;
+  };
+  static constexpr Locution LOCUTIONS[] = {
+      {" au sujet du ", " concernant le "}, {" au sujet des ", " concernant les "},
+      {" au sujet de ", " concernant "},    {" au sujet d’", " concernant "},
+      {" au sujet d'", " concernant "},
+  };
+  std::string texte(commande);
+  for (const Locution& locution : LOCUTIONS) {
+    for (std::size_t i = texte.find(locution.texte); i != std::string::npos;
+         i = texte.find(locution.texte, i + locution.remplacement.size())) {
+      texte.replace(i, locution.texte.size(), locution.remplacement);
+      change = true;
+    }
+  }
+  return texte;
+}
+
+}  // namespace
+
 std::string LectureJoueur::reecrire(std::string_view commande) const {
-  std::vector<std::string> mots = decouperMots(commande);
+  bool change = false;
+  const std::string sansLocution = sansAuSujetDe(commande, change);
+  std::vector<std::string> mots = decouperMots(sansLocution);
   if (mots.empty()) return std::string(commande);
   separerElision(mots, 0);
-  bool change = false;
 
   // "je prends", "on prend": the subject goes; "je voudrais prendre": so does the wish.
   if (mots.size() > 1 && dans(SUJETS, MotsDuJoueur::plier(mots[0])) &&

@@ -289,5 +289,19 @@ TEST(ComprehensionJoueur, UneActionPronominaleEstAtteinte) {
               {"je m’assieds sur le banc", assis}}}});
 }
 
+// The usual commands of interactive fiction: dialogue with "au sujet de", waiting, repeating.
+TEST(ComprehensionJoueur, LesCommandesHabituelles) {
+  const std::string salon =
+      "Le salon est un lieu.\nLe garde est un homme dans le salon.\nLa clé est un objet dans le salon.\n"
+      "La réaction du garde concernant la clé est \"Une vieille clé.\".\n";
+  jouerCas({{"habituelles",
+             salon,
+             {{"interroger le garde au sujet de la clé", "Une vieille clé."},
+              {"parler au garde de la clé", "Une vieille clé."},
+              {"attendre", "Vous attendez."},
+              {"encore", "Vous attendez."},
+              {"g", "Vous attendez."}}}});
+}
+
 }  // namespace
 }  // namespace grivon
