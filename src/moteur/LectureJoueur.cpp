@@ -173,6 +173,14 @@ std::string LectureJoueur::reecrire(std::string_view commande) const {
     }
   }
 
+  // "donner la clé a garde": the preposition typed without its accent.
+  for (std::size_t i = 1; i < mots.size(); ++i) {
+    if (mots[i] == "a" || mots[i] == "A") {
+      mots[i] = "à";
+      change = true;
+    }
+  }
+
   // The verb itself.
   std::optional<std::string> infinitif = verbe(mots[0]);
   if (!infinitif && reflechi) infinitif = formes_.pronominal(mots[0]);

@@ -298,6 +298,9 @@ TEST(ComprehensionJoueur, LesCommandesHabituelles) {
              salon,
              {{"interroger le garde au sujet de la clé", "Une vieille clé."},
               {"parler au garde de la clé", "Une vieille clé."},
+              // "a" for "à".
+              {"prendre la clé", "La clé a été ajoutée à votre inventaire."},
+              {"donner la clé a garde", "Il a reçu la clé."},
               {"attendre", "Vous attendez."},
               {"encore", "Vous attendez."},
               {"g", "Vous attendez."}}}});
