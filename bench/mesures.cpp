@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Analyse.hpp"
 #include "Croissance.hpp"
 #include "GenerateurScenario.hpp"
 #include "commun/Console.hpp"
@@ -53,6 +54,8 @@ constexpr std::string_view aide =
     "                     des boîtes portées, blocs de choix ouverts, types en chaîne, texte de 30 ko\n"
     "                     qui se relance, et le pic de mémoire d’une compilation rapporté à la taille\n"
     "                     du scénario ; une mesure par cas\n"
+    "                     ou analyse : comprendre une commande dans un monde de 10 000 éléments\n"
+    "                     (« examiner coffret12 »…) et « prendre tout » parmi 1 000 objets visibles\n"
     "  --grand            ajoute le monde de 100 000 éléments aux mesures de croissance\n"
     "  --brut             ajoute une ligne « MESURE » par chiffre, séparée par des tabulations\n"
     "  --ecrire-scenario LIGNES FICHIER\n"
@@ -177,6 +180,24 @@ class Banc {
         std::cout << texte << nombre(mesure.millisecondes) << " ms";
         if (mesureProcesseur)
           std::cout << "  (processeur " << nombre(mesure.millisecondesProcesseur) << " ms)";
+        std::cout << '\n';
+      }
+      return statut;
+    }
+    if (options_.seulement == "analyse") {
+      std::cout << "Analyse des commandes (" << plateforme << ", médiane des tours, en ms) :\n";
+      for (const MesureAnalyse& mesure : mesurerAnalyse(bibliotheque_, options_.repetitions)) {
+        std::string texte = "  " + mesure.libelle;
+        if (texte.size() < 60) texte.resize(60, ' ');
+        std::cout << texte << nombre(mesure.mediane, 4) << " ms  [" << nombre(mesure.minimum, 4) << " – "
+                  << nombre(mesure.maximum, 4) << "]";
+        // A figure without a target is given for information.
+        if (mesure.cible > 0) {
+          const bool atteinte = mesure.mediane < mesure.cible;
+          std::cout << "  cible < " << nombre(mesure.cible, 1)
+                    << " ms : " << (atteinte ? "atteinte" : "MANQUÉE");
+          if (!atteinte) statut = 1;
+        }
         std::cout << '\n';
       }
       return statut;
@@ -431,8 +452,9 @@ int principal(int argc, char** argv) {
       if (i + 1 == argc) return incorrect("il manque la valeur de --seulement.");
       options.seulement = argv[++i];
       if (options.seulement != "bibliotheque" && options.seulement != "scenarios" &&
-          options.seulement != "tours" && options.seulement != "croissance") {
-        return incorrect("--seulement attend bibliotheque, scenarios, tours ou croissance.");
+          options.seulement != "tours" && options.seulement != "croissance" &&
+          options.seulement != "analyse") {
+        return incorrect("--seulement attend bibliotheque, scenarios, tours, croissance ou analyse.");
       }
     } else if (argument == "--repetitions" || argument == "--passes" || argument == "--ressources") {
       if (i + 1 == argc) return incorrect("il manque la valeur de " + std::string(argument) + ".");

@@ -18,25 +18,6 @@ bool resteDisponibleApresLaFin(const std::string& commandeComplete) {
   return ExprReg::catalogue().xCommandePermiseApresFin.teste(commandeComplete);
 }
 
-// The player's line is text, never HTML: a "<" typed would otherwise open a tag that swallows the
-// answer up to the next ">", and "&#27;" would reach the page as a character.
-std::string texteSansHtml(std::string_view texte) {
-  std::string sur;
-  sur.reserve(texte.size());
-  for (const char c : texte) {
-    if (c == '<') {
-      sur += "&lt;";
-    } else if (c == '>') {
-      sur += "&gt;";
-    } else if (c == '&') {
-      sur += "&amp;";
-    } else {
-      sur += c;
-    }
-  }
-  return sur;
-}
-
 }  // namespace
 
 void Lecteur::onKeyDownEnter() {
@@ -61,9 +42,10 @@ void Lecteur::executerTour() {
   const std::string ligne = etat_.commande;
   // Cleaned first, so that "x pomme." or "p  pomme" complete as "x pomme" and "p pomme" do.
   const std::string complete = CommandesUtils::obtenirCommandeComplete(Commandeur::nettoyerCommande(ligne));
-  std::string echo = " > " + texteSansHtml(ligne);
-  if (complete != ligne) echo += " (" + texteSansHtml(complete) + ")";
-  etat_.sortieJoueur += "<p><span class=\"text-primary\">" + BalisesHtml::doHtml(echo) + "</span>";
+  std::string echo = " > " + BalisesHtml::texteDuJoueur(ligne);
+  if (complete != ligne) echo += " (" + BalisesHtml::texteDuJoueur(complete) + ")";
+  // What the player typed is shown as typed: braces and brackets are no markup there.
+  etat_.sortieJoueur += "<p><span class=\"text-primary\">" + echo + "</span>";
   if (jeu_->termine && !resteDisponibleApresLaFin(complete)) {
     etat_.sortieJoueur += "<br>Le jeu est terminé.<br>" + conseilNouvellePartie_ + "</p>";
     return;

@@ -4,6 +4,7 @@
 #include "commun/Utf8.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "moteur/AnalyseurCommande.hpp"
+#include "moteur/BalisesHtml.hpp"
 
 namespace grivon {
 
@@ -67,7 +68,8 @@ std::string AnalyseurCommande::expliquerRefuClasseOuEtatArgument(const GroupeNom
   const Correspondance& trouve = correspondance ? *correspondance : aucune;
 
   if (!estCibleUneClasse(cible)) {
-    if (trouve.nbCor == 0) return "Je n’ai pas trouvé « " + trouve.intitule.enTexte() + " ».";
+    if (trouve.nbCor == 0)
+      return "Je n’ai pas trouvé « " + BalisesHtml::texteDuJoueur(trouve.intitule.enTexte()) + " ».";
     return "Cette commande ne fonctionne pas avec " + nomEnItalique(mot, false) + ".";
   }
 
@@ -95,7 +97,7 @@ std::string AnalyseurCommande::expliquerRefuClasseElement(const Classe& classe, 
                                                           const GroupeNominalScore& cible,
                                                           std::string_view mot, FormeExplication forme) {
   if (trouve.nbCor == 0) {
-    const std::string nom = trouve.intitule.enTexte();
+    const std::string nom = BalisesHtml::texteDuJoueur(trouve.intitule.enTexte());
     return selonForme("Je n’ai pas trouvé « " + nom + " ».", "je n’ai pas trouvé « " + nom + " »", forme);
   }
   // Places come before objects: the first element found is the one the explanation is about.
@@ -129,14 +131,14 @@ std::string AnalyseurCommande::expliquerRefuEtatElement(const ElementJeu& elemen
 
   if (nomEtat == "visible") {
     if (jeu_.etats.possedeEtatIdElement(&element, jeu_.etats.presentID, eju_)) {
-      return selonForme("Je ne " + balise("le", mot) + " vois pas.",
+      return selonForme("Vous ne " + balise("le", mot) + " voyez pas.",
                         nom + nEstPasMot + "visible" + balise("s", mot), forme);
     }
     return selonForme(balise("Il", mot) + nEstPasMot + "présent" + balise("es", mot) + ".",
                       nom + nEstPasMot + "présent" + balise("es", mot), forme);
   }
   if (nomEtat == "accessible") {
-    return selonForme("Je n’y ai pas accès.", nom + nEstPasMot + "accessible" + balise("s", mot), forme);
+    return selonForme("Vous n’y avez pas accès.", nom + nEstPasMot + "accessible" + balise("s", mot), forme);
   }
   if (nomEtat == "disponible") {
     return selonForme(balise("Il", mot) + nEstPasMot + "disponible" + balise("s", mot) + ".",

@@ -1,6 +1,7 @@
 // The refusal of a command: which part of it no action accepts, written for the player.
 #include "modele/ClasseUtils.hpp"
 #include "moteur/AnalyseurCommande.hpp"
+#include "moteur/BalisesHtml.hpp"
 
 namespace grivon {
 
@@ -17,7 +18,8 @@ std::string AnalyseurCommande::obtenirRaisonRefusCommande(const ElementsPhrase& 
                                                           Correspondance* ceci, Correspondance* cela) {
   std::string texte = "Inconnu.";
   const CandidatCommande candidats = chercherCandidatsCommandeSansControle(commande);
-  if (!candidats.verbeConnu) return "Désolé, je ne connais pas le verbe « " + commande.infinitif + " »";
+  if (!candidats.verbeConnu)
+    return "Désolé, je ne connais pas le verbe « " + BalisesHtml::texteDuJoueur(commande.infinitif) + " »";
 
   if (candidats.candidatsEnLice.empty()) {
     if (candidats.candidatsRefuses.size() == 1) {
@@ -63,8 +65,10 @@ std::string AnalyseurCommande::obtenirRaisonRefusCommande(const ElementsPhrase& 
   texte = "Je sais :";
   for (const Action* action : candidats.candidatsRefuses)
     texte += "{n}{t}- " + afficherCandidatAction(*action);
-  texte += "La combinaison de « " + (ceci ? ceci->intitule.enTexte() : std::string()) + " » et « " +
-           (cela ? cela->intitule.enTexte() : std::string()) + " » ne convient pas.";
+  texte += "La combinaison de « " +
+           (ceci ? BalisesHtml::texteDuJoueur(ceci->intitule.enTexte()) : std::string()) + " » et « " +
+           (cela ? BalisesHtml::texteDuJoueur(cela->intitule.enTexte()) : std::string()) +
+           " » ne convient pas.";
   return texte;
 }
 

@@ -121,4 +121,40 @@ std::string BalisesHtml::ajouterBalisesHtml(std::string_view texte) {
   return remplacerRetours(std::move(resultat));
 }
 
+std::string BalisesHtml::texteDuJoueur(std::string_view texte) {
+  std::string sortie;
+  sortie.reserve(texte.size());
+  for (const char c : texte) {
+    switch (c) {
+      case '&':
+        sortie += "&amp;";
+        break;
+      case '<':
+        sortie += "&lt;";
+        break;
+      case '>':
+        sortie += "&gt;";
+        break;
+      case '{':
+        sortie += "&#123;";
+        break;
+      case '}':
+        sortie += "&#125;";
+        break;
+      case '[':
+        sortie += "&#91;";
+        break;
+      case ']':
+        sortie += "&#93;";
+        break;
+      case '@':
+        sortie += "&#64;";
+        break;
+      default:
+        sortie += c;
+    }
+  }
+  return sortie;
+}
+
 }  // namespace grivon

@@ -18,6 +18,10 @@ class BalisesHtml {
   // Removes everything from a "<" to the next ">", tag or not. A "<" that no ">" follows stays.
   static std::string retirerBalisesHtml(std::string_view texte);
 
+  // What the player typed, shown as typed inside a game text: its braces, brackets, "@", "&" and angle
+  // brackets become character references, which neither the markup nor the text tags read.
+  static std::string texteDuJoueur(std::string_view texte);
+
   // Replaces the markers by their HTML. The pairs are not checked: a marker that closes without
   // opening still gives its closing tag.
   static std::string ajouterBalisesHtml(std::string_view texte);

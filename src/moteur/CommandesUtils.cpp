@@ -21,6 +21,13 @@ constexpr Abreviation PREMIERS_MOTS[] = {
     {"?", "afficher l’aide"},
     {"aide", "afficher l’aide"},
     {"af", "afficher "},
+    // The one-letter commands players of interactive fiction expect.
+    {"l", "regarder"},
+    {"h", "aller en haut"},
+    {"haut", "aller en haut"},
+    {"b", "aller en bas"},
+    {"bas", "aller en bas"},
+    {"z", "attendre"},
     {"a", "aller "},
     {"al", "aller "},
     {"all", "aller "},
@@ -146,11 +153,18 @@ struct Reecriture {
 };
 
 Reecriture reecrire(const std::vector<std::string_view>& mots) {
+  // "je" followed by more words is the player speaking ("je prends la pomme", "je voudrais…"), never
+  // "jeter".
+  if (mots[0] == "je" && mots.size() > 1 && !mots[1].empty()) return Reecriture{"je", std::nullopt};
   Reecriture r{CommandesUtils::premierMotCommande(mots[0], true), std::nullopt};
   if (mots.size() < 2) return r;
   const std::string_view second = mots[1];
-  const std::string verbe = utf8::rogner(r.premier);
   const bool secondBlanc = utf8::rogner(second).empty();
+  // "monter sur la table", "descendre de l’échelle": the verb keeps its complement, for the game's
+  // actions of that verb.
+  if ((mots[0] == "monter" || mots[0] == "descendre") && !secondBlanc)
+    return Reecriture{std::string(mots[0]), std::nullopt};
+  const std::string verbe = utf8::rogner(r.premier);
   if (verbe == "aller") {
     r.second = CommandesUtils::direction(second);
   } else if (verbe == "aller dedans") {

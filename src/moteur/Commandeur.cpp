@@ -5,6 +5,7 @@
 #include <string>
 
 #include "langue/MotUtils.hpp"
+#include "moteur/BalisesHtml.hpp"
 #include "moteur/Declencheur.hpp"
 #include "moteur/Instructions.hpp"
 
@@ -44,11 +45,18 @@ Resultat Commandeur::finaliserAction(const ActionCeciCela& action, const Eveneme
 }
 
 Argument* Commandeur::choisirArgument(const std::vector<Argument*>& arguments,
-                                      const Boite<GroupeNominal>& groupe, std::string& sortie) {
+                                      const Boite<GroupeNominal>& groupe, std::string& sortie,
+                                      bool pourCela) {
   if (arguments.empty()) return nullptr;
+  if (choixImpose_ && choixImpose_->pourCela == pourCela) {
+    for (Argument* argument : arguments) {
+      if (argument == choixImpose_->element) return argument;
+    }
+  }
   if (arguments.size() == 1) return arguments.front();
   sortie += "{+{/Il y a plusieurs résultats équivalents pour « " +
-            (groupe ? groupe->enTexte() : std::string()) + " ». Je choisis au hasard./}+}{n}";
+            (groupe ? BalisesHtml::texteDuJoueur(groupe->enTexte()) : std::string()) +
+            " ». Je choisis au hasard./}+}{n}";
   const auto indice = static_cast<std::size_t>(std::floor(jeu_.hasard.tirer() * arguments.size()));
   return arguments[std::min(indice, arguments.size() - 1)];
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "modele/Jeu.hpp"
@@ -11,6 +12,7 @@
 #include "moteur/ConditionsUtils.hpp"
 #include "moteur/Debogueur.hpp"
 #include "moteur/ElementsJeuUtils.hpp"
+#include "moteur/LectureJoueur.hpp"
 #include "moteur/Resultat.hpp"
 
 namespace grivon {
@@ -49,7 +51,33 @@ class Commandeur {
   // "exécuter la commande" runs.
   static std::string nettoyerCommande(std::string_view commande);
 
+  // Whether the last answer was a question ("Laquelle voulez-vous dire : … ?") that the next line may
+  // answer.
+  bool questionEnAttente() const { return question_.has_value(); }
+
  private:
+  // A command left waiting because its words fit several things: the player's next line may choose
+  // among them, else it is a new command.
+  struct Question {
+    std::string commande;
+    bool pourCela = false;
+    std::vector<ElementJeu*> choix;
+  };
+  // The things the pronouns of the next commands stand for: the last ones named in a command that was
+  // understood, one per gender and number.
+  struct Referents {
+    ElementJeu* masculin = nullptr;
+    ElementJeu* feminin = nullptr;
+    ElementJeu* pluriel = nullptr;
+    ElementJeu* singulier = nullptr;
+    ElementJeu* personne = nullptr;
+  };
+  // The choice the answer to a question imposes on the command it completes.
+  struct ChoixImpose {
+    bool pourCela = false;
+    ElementJeu* element = nullptr;
+  };
+
   Jeu& jeu_;
   Instructions& instructions_;
   Declencheur& declencheur_;
@@ -60,13 +88,43 @@ class Commandeur {
   Debogueur debogueur_;
   int profondeur_ = 0;
   bool tourOuvert_ = false;
+  std::optional<LectureJoueur> lecture_;
+  std::optional<Question> question_;
+  std::optional<ChoixImpose> choixImpose_;
+  Referents referents_;
+  // What the word "-tout" stands for in the command run for one of the things "tout" covers.
+  ElementJeu* elementImpose_ = nullptr;
+  bool enListe_ = false;
+  std::string derniereLigne_;  // the player's previous line, for "encore"
+  std::optional<std::pair<std::string, std::optional<ElementsPhrase>>> decompositionListe_;
 
   Resultat executerTour(std::string_view commande);
+  const LectureJoueur& lecture();
+  // The line read as the answer to the waiting question: the completed command's result, or nothing
+  // when the line is a new command.
+  std::optional<Resultat> repondreQuestion(std::string_view ligne);
+  // "prendre tout", "poser tout sauf la pomme", "prendre la pomme, la poire et la clé": the command run
+  // once for each thing, each answer after the thing's name. Nothing when the command names one thing.
+  std::optional<Resultat> executerPlusieurs(const std::string& commande);
+  // The things "tout" covers for the verb: those the action prefers (available ones for "prendre",
+  // held ones for "poser"), at hand, neither scenery nor fixed nor alive when they are to be taken.
+  std::optional<std::vector<ElementJeu*>> chosesPourTout(std::string_view verbe);
+  Resultat executerPour(std::string_view nom, const std::string& commande);
+  // What a noun group of the command designates; a pronoun ("-la") stands for the thing last named.
+  // False when a pronoun stands for nothing.
+  bool resoudre(const Boite<GroupeNominal>& groupe, std::optional<Correspondance>& correspondance);
+  ElementJeu* referent(std::string_view pronom) const;
+  void retenirReferent(Argument* argument);
+  // "Laquelle voulez-vous dire : la clé rouillée ou la clé de cuivre ?"
+  std::string poserQuestion(std::string commande, bool pourCela, std::vector<ElementJeu*> choix);
   std::string expliquerRefus(const ElementsPhrase& commande, std::optional<Correspondance>& ceci,
                              std::optional<Correspondance>& cela);
   // One of the equally good arguments, drawn by the game's random source; a warning names the words.
+  // The choice imposed by the answer to a question comes first.
   Argument* choisirArgument(const std::vector<Argument*>& arguments, const Boite<GroupeNominal>& groupe,
-                            std::string& sortie);
+                            std::string& sortie, bool pourCela);
+  // Whether the things have at least two different names, so that a question can tell them apart.
+  bool distinguables(const std::vector<ElementJeu*>& choix);
   Evenement creerEvenement(const ActionCeciCela& action, const ElementsPhrase& commande, int quantiteCeci,
                            int quantiteCela) const;
   // The "avant" rules, the refusal checks, the body, the "après" rules and the closing block.

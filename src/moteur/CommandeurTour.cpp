@@ -4,7 +4,10 @@
 
 #include "commun/Console.hpp"
 #include "langue/MotUtils.hpp"
+#include "langue/MotsDuJoueur.hpp"
+#include "modele/ClasseUtils.hpp"
 #include "modele/LectureCommande.hpp"
+#include "moteur/BalisesHtml.hpp"
 #include "moteur/Commandeur.hpp"
 #include "moteur/Declencheur.hpp"
 #include "moteur/Instructions.hpp"
@@ -14,7 +17,7 @@ namespace grivon {
 namespace {
 
 std::string texteIncompris(std::string_view commande) {
-  return "Désolé, je n’ai pas compris la commande « " + std::string(commande) +
+  return "Désolé, je n’ai pas compris la commande « " + BalisesHtml::texteDuJoueur(commande) +
          " ».\n"
          "Voici des exemples de commandes que je comprends :\n"
          "{t}- {-aller vers le nord-} ou l’abréviation {-n-}\n"
@@ -136,14 +139,38 @@ ResultatTour Commandeur::executerCommande(std::string_view commande) {
 Resultat Commandeur::executerTour(std::string_view texteTape) {
   // Spaces, a final "." or "?" and capitals are the player's way of typing, not part of the command.
   const std::string texteCommande = nettoyerCommande(texteTape);
-  std::optional<ElementsPhrase> decomposee = LectureCommande::decomposerCommande(texteCommande);
+  // Only a line of the player answers a question; a command run by a rule never does.
+  const bool ligneDuJoueur = profondeur_ == 1 && !choixImpose_;
+  if (ligneDuJoueur && question_) {
+    if (std::optional<Resultat> complete = repondreQuestion(texteCommande)) return std::move(*complete);
+  }
+  if (ligneDuJoueur) question_.reset();
+  // "encore" or "g" plays the player's previous line again.
+  if (ligneDuJoueur) {
+    const std::string plie = MotsDuJoueur::plier(texteCommande);
+    if (plie == "encore" || plie == "g") {
+      if (derniereLigne_.empty()) return reponse("Il n’y a pas de commande à répéter.");
+      return executerTour(std::string(derniereLigne_));
+    }
+    derniereLigne_ = texteCommande;
+  }
+  const std::string reecrite = lecture().reecrire(texteCommande);
+  if (std::optional<Resultat> plusieurs = executerPlusieurs(reecrite)) return std::move(*plusieurs);
+  // The commands run for each thing "tout" covers all read alike: they are decomposed once.
+  std::optional<ElementsPhrase> decomposee;
+  if (enListe_ && decompositionListe_ && decompositionListe_->first == reecrite) {
+    decomposee = decompositionListe_->second;
+  } else {
+    decomposee = LectureCommande::decomposerCommande(reecrite);
+    if (enListe_) decompositionListe_.emplace(reecrite, decomposee);
+  }
   if (!decomposee) return reponse(texteIncompris(texteCommande));
   ElementsPhrase& commande = *decomposee;
 
   std::optional<Correspondance> ceci;
   std::optional<Correspondance> cela;
-  if (commande.sujet) ceci = eju_.trouverCorrespondance(&*commande.sujet, true, true);
-  if (commande.sujetComplement1) cela = eju_.trouverCorrespondance(&*commande.sujetComplement1, true, true);
+  if (!resoudre(commande.sujet, ceci) || !resoudre(commande.sujetComplement1, cela))
+    return reponse("Je ne sais pas de quoi vous parlez.");
   Correspondance* corCeci = ceci ? &*ceci : nullptr;
   Correspondance* corCela = cela ? &*cela : nullptr;
 
@@ -157,21 +184,26 @@ Resultat Commandeur::executerTour(std::string_view texteTape) {
     return demande(DemandeJoueur::sauverCommandes);
   }
 
+  // "ouvrir la porte de la cave" reads first as "la porte" with the complement "de la cave": the longer
+  // name wins when it names an element and the shorter one names none, or several, or leaves a
+  // complement that names nothing; or when no action takes the shorter reading.
+  std::optional<ElementsPhrase> longue = lectureNomLong(commande);
+  std::optional<Correspondance> ceciLong;
+  if (longue) ceciLong = eju_.trouverCorrespondanceJoueur(&*longue->sujet);
+  const bool longueTrouvee = ceciLong && !ceciLong->elements.empty();
+  const auto lireLongue = [&] {
+    commande = std::move(*longue);
+    ceci = std::move(ceciLong);
+    cela.reset();
+    corCeci = &*ceci;
+    corCela = nullptr;
+  };
+  const bool courteDouteuse = !ceci || ceci->elements.size() != 1 || !cela || cela->nbCor == 0;
+  if (longueTrouvee && courteDouteuse) lireLongue();
   auto candidats = analyseur_.trouverActionPersonnalisee(commande, corCeci, corCela);
-  if (!candidats || candidats->empty()) {
-    // A shorter reading of the noun left a complement that no action takes: the longer name wins
-    // when it names an element ("la boîte à musique").
-    if (std::optional<ElementsPhrase> longue = lectureNomLong(commande)) {
-      std::optional<Correspondance> ceciLong = eju_.trouverCorrespondance(&*longue->sujet, true, true);
-      if (ceciLong && !ceciLong->elements.empty()) {
-        commande = std::move(*longue);
-        ceci = std::move(ceciLong);
-        cela.reset();
-        corCeci = &*ceci;
-        corCela = nullptr;
-        candidats = analyseur_.trouverActionPersonnalisee(commande, corCeci, corCela);
-      }
-    }
+  if ((!candidats || candidats->empty()) && longueTrouvee && !courteDouteuse) {
+    lireLongue();
+    candidats = analyseur_.trouverActionPersonnalisee(commande, corCeci, corCela);
   }
   if (!candidats || candidats->empty()) return reponse(expliquerRefus(commande, ceci, cela));
   if (candidats->size() > 1) {
@@ -180,10 +212,26 @@ Resultat Commandeur::executerTour(std::string_view texteTape) {
   }
 
   const CandidatAction& candidat = candidats->front();
+  // Several things of different names fit: the player says which one.
+  if (profondeur_ == 1 && !enListe_) {
+    for (const bool pourCela : {false, true}) {
+      const std::optional<std::vector<Argument*>>& arguments = pourCela ? candidat.cela : candidat.ceci;
+      if (!arguments || arguments->size() < 2) continue;
+      if (choixImpose_ && choixImpose_->pourCela == pourCela) continue;
+      std::vector<ElementJeu*> choix;
+      for (Argument* argument : *arguments) {
+        if (auto* element = dynamic_cast<ElementJeu*>(argument)) choix.push_back(element);
+      }
+      if (choix.size() == arguments->size() && distinguables(choix))
+        return reponse(poserQuestion(texteCommande, pourCela, std::move(choix)));
+    }
+  }
   std::string sortie;
   ActionCeciCela action{candidat.action, nullptr, nullptr};
-  if (candidat.ceci) action.ceci = choisirArgument(*candidat.ceci, commande.sujet, sortie);
-  if (candidat.cela) action.cela = choisirArgument(*candidat.cela, commande.sujetComplement1, sortie);
+  if (candidat.ceci) action.ceci = choisirArgument(*candidat.ceci, commande.sujet, sortie, false);
+  if (candidat.cela) action.cela = choisirArgument(*candidat.cela, commande.sujetComplement1, sortie, true);
+  retenirReferent(action.ceci);
+  retenirReferent(action.cela);
   const Evenement evenement = creerEvenement(action, commande, quantiteTapee(commande.sujet),
                                              quantiteTapee(commande.sujetComplement1));
   Resultat resultat = reponse(std::move(sortie));
@@ -193,6 +241,16 @@ Resultat Commandeur::executerTour(std::string_view texteTape) {
 
 std::string Commandeur::expliquerRefus(const ElementsPhrase& commande, std::optional<Correspondance>& ceci,
                                        std::optional<Correspondance>& cela) {
+  // A word that names nothing in the game is the reason, whatever the action expected.
+  if (analyseur_.chercherCandidatsCommandeSansControle(commande).verbeConnu) {
+    for (const auto& [groupe, correspondance] :
+         {std::pair{&commande.sujet, &ceci}, std::pair{&commande.sujetComplement1, &cela}}) {
+      if (!*groupe || !*correspondance || (*correspondance)->nbCor > 0 || (*correspondance)->localisation)
+        continue;
+      if (std::optional<std::string> mot = eju_.motInconnu(**groupe))
+        return "Je ne connais pas le mot « " + BalisesHtml::texteDuJoueur(*mot) + " ».";
+    }
+  }
   const std::string raison =
       analyseur_.obtenirRaisonRefusCommande(commande, ceci ? &*ceci : nullptr, cela ? &*cela : nullptr);
   std::string sortie = instructions_.dire().interpreterContenuDire(

@@ -7,6 +7,7 @@
 #include "commun/Console.hpp"
 #include "commun/Utf8.hpp"
 #include "langue/MotUtils.hpp"
+#include "langue/MotsDuJoueur.hpp"
 #include "modele/ClasseUtils.hpp"
 #include "modele/EEtatsBase.hpp"
 
@@ -450,6 +451,89 @@ std::optional<Correspondance> ElementsJeuUtils::trouverCorrespondance(const Grou
   return cor;
 }
 
+bool ElementsJeuUtils::estAPortee(const ElementJeu& element) {
+  if (dynamic_cast<const Lieu*>(&element) != nullptr) {
+    const std::optional<int> ici = getLieuObjet(jeu_.joueur);
+    return (ici && *ici == element.id) || possede(element, jeu_.etats.adjacentID);
+  }
+  return possede(element, jeu_.etats.presentID);
+}
+
+std::vector<ElementJeu*> ElementsJeuUtils::trouverParMots(const std::vector<std::string>& mots,
+                                                          bool sansAccents) {
+  indexerNomsObjets(objetsParNom_, jeu_, versionNomsObjets_, nbObjetsNommes_);
+  indexerNomsLieux(lieuxParNom_, jeu_, lieuxNommes_, nbLieuxNommes_);
+  std::vector<ElementJeu*> proches;
+  std::vector<ElementJeu*> autres;
+  for (Lieu* lieu : lieuxParNom_.candidatsParMots(mots, sansAccents))
+    (estAPortee(*lieu) ? proches : autres).push_back(lieu);
+  for (Objet* objet : objetsParNom_.candidatsParMots(mots, sansAccents))
+    (estAPortee(*objet) ? proches : autres).push_back(objet);
+  proches.insert(proches.end(), autres.begin(), autres.end());
+  return proches;
+}
+
+std::optional<std::string> ElementsJeuUtils::motInconnu(const GroupeNominal& groupeNominal) {
+  indexerNomsObjets(objetsParNom_, jeu_, versionNomsObjets_, nbObjetsNommes_);
+  indexerNomsLieux(lieuxParNom_, jeu_, lieuxNommes_, nbLieuxNommes_);
+  std::string texte = groupeNominal.nom;
+  if (groupeNominal.epithete) texte += " " + *groupeNominal.epithete;
+  for (const std::string& mot : MotsDuJoueur::motsSignificatifs(texte)) {
+    if (!objetsParNom_.connaitMot(mot) && !lieuxParNom_.connaitMot(mot)) return mot;
+  }
+  return std::nullopt;
+}
+
+std::optional<Correspondance> ElementsJeuUtils::trouverCorrespondanceJoueur(
+    const GroupeNominal* groupeNominal) {
+  std::optional<Correspondance> cor = trouverCorrespondance(groupeNominal, true, true);
+  if (!cor || cor->localisation) return cor;
+  // An object that is nowhere (the inventory) is never elsewhere: its own name keeps it.
+  const bool unAPortee =
+      std::any_of(cor->elements.begin(), cor->elements.end(), [&](const ElementJeu* element) {
+        const auto* objet = dynamic_cast<const Objet*>(element);
+        return estAPortee(*element) || (objet && !objet->position);
+      });
+  if (unAPortee || !cor->compteurs.empty()) return cor;
+
+  std::string texte = groupeNominal->nom;
+  if (groupeNominal->epithete) texte += " " + *groupeNominal->epithete;
+  const std::vector<std::string> mots = MotsDuJoueur::motsSignificatifs(texte);
+  std::vector<ElementJeu*> trouves = trouverParMots(mots, false);
+  if (trouves.empty() && cor->elements.empty()) {
+    // Without accents, a word may fit several things the author wrote apart ("pécher", "pêcher"): it
+    // counts only when it designates one thing (or one at hand).
+    trouves = trouverParMots(mots, true);
+    const auto aPortee = std::count_if(trouves.begin(), trouves.end(),
+                                       [&](const ElementJeu* element) { return estAPortee(*element); });
+    if (aPortee > 1 || (aPortee == 0 && trouves.size() > 1)) trouves.clear();
+    if (aPortee == 1) trouves.resize(1);
+  }
+  if (trouves.empty()) return cor;
+  // Things found by their words replace things elsewhere found by their exact name only when some are at
+  // hand.
+  const bool trouvesAPortee = estAPortee(*trouves.front());
+  if (!cor->elements.empty() && !trouvesAPortee) return cor;
+  if (trouvesAPortee) {
+    trouves.erase(std::remove_if(trouves.begin(), trouves.end(),
+                                 [&](const ElementJeu* element) { return !estAPortee(*element); }),
+                  trouves.end());
+  }
+  cor->lieux.clear();
+  cor->objets.clear();
+  cor->elements.clear();
+  for (ElementJeu* element : trouves) {
+    if (auto* lieu = dynamic_cast<Lieu*>(element)) cor->lieux.push_back(lieu);
+  }
+  for (ElementJeu* element : trouves) {
+    if (auto* objet = dynamic_cast<Objet*>(element)) cor->objets.push_back(objet);
+  }
+  cor->elements.insert(cor->elements.end(), cor->lieux.begin(), cor->lieux.end());
+  cor->elements.insert(cor->elements.end(), cor->objets.begin(), cor->objets.end());
+  cor->nbCor = static_cast<int>(cor->elements.size());
+  return cor;
+}
+
 const Localisation* ElementsJeuUtils::trouverLocalisation(const GroupeNominal& groupeNominal) {
   struct MotDirection {
     std::string_view mot;
@@ -498,11 +582,13 @@ std::vector<Objet*> ElementsJeuUtils::trouverObjet(const GroupeNominal& groupeNo
   }
   if (trouves.empty() && !epitheteComparable(groupeNominal.epithete)) {
     // The index knows objects by their noun, not by the word after an adjective: this last resort,
-    // taken only when nothing else matched, looks at every object.
+    // taken only when nothing else matched, looks at the objects that have the word somewhere in their
+    // names (in the order of the game's list), and keeps those whose adjective it is.
     presents.clear();
     absents.clear();
-    for (const auto& objet : jeu_.objets) {
-      (possede(*objet, jeu_.etats.presentID) ? presents : absents).push_back(objet.get());
+    for (Objet* objet :
+         objetsParNom_.candidatsParMots(MotsDuJoueur::motsSignificatifs(groupeNominal.nom), false)) {
+      (possede(*objet, jeu_.etats.presentID) ? presents : absents).push_back(objet);
     }
     trouves = trouverParMotApresAdjectif(presents, groupeNominal.nom, nombre);
     if (trouves.empty() || !prioriteObjetsPresents) {

@@ -71,6 +71,16 @@ class ElementsJeuUtils : public ContexteEtats {
   // The places, objects, counters or direction that a noun group designates; absent for no group.
   std::optional<Correspondance> trouverCorrespondance(const GroupeNominal* groupeNominal,
                                                       bool prioriteObjetsPresents, bool prioriteLieuxProches);
+  // The same for the words the player typed: a thing is also found by any of its words ("clé",
+  // "rouillée", "cuivre" for "la clé rouillée" and "la clé de cuivre"), then, when nothing else matches,
+  // by its words without accents if that designates one thing only. Things at hand come first.
+  std::optional<Correspondance> trouverCorrespondanceJoueur(const GroupeNominal* groupeNominal);
+  // The places and objects answering to every one of the folded words, those at hand first.
+  std::vector<ElementJeu*> trouverParMots(const std::vector<std::string>& mots, bool sansAccents);
+  // The first of the player's words that no place and no object has in its names, or nothing.
+  std::optional<std::string> motInconnu(const GroupeNominal& groupeNominal);
+  // An object present or a place that is the current one or next to it.
+  bool estAPortee(const ElementJeu& element);
   static const Localisation* trouverLocalisation(const GroupeNominal& groupeNominal);
   std::vector<Objet*> trouverObjet(const GroupeNominal& groupeNominal, bool prioriteObjetsPresents,
                                    Nombre nombre = Nombre::i);

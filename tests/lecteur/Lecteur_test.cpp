@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,6 +98,37 @@ TEST(LecteurTest, UnTourEcritLaCommandeSaFormeCompleteEtLaReponse) {
   EXPECT_EQ(partie.etat().commande, "");
   EXPECT_FALSE(partie.etat().commandeEnCours);
   EXPECT_EQ(partie.etat().historiqueCommandesPartie, (std::vector<std::string>{"prendre la clé", "n"}));
+}
+
+// The player's own French, in the view that the page and the terminal share: the wish and the
+// imperative, the question and its answer on the next line, "l" and "g", and a typed line that is
+// shown as typed.
+TEST(LecteurTest, LeJoueurEstComprisEtSaLigneAfficheeTelleQuelle) {
+  Partie partie(SCENARIO_CABANE + "La clé rouillée est un objet dans la cabane.\n");
+  EXPECT_EQ(partie.jouer("Je voudrais prendre la clé rouillée"),
+            ECHO + "Je voudrais prendre la clé rouillée</span><br>Vous prenez la clé.</p>");
+  EXPECT_EQ(partie.jouer("l"), ECHO + "l (regarder)</span><br>Une cabane en bois.</p>");
+  EXPECT_EQ(partie.jouer("g"), ECHO + "g</span><br>Une cabane en bois.</p>");
+  EXPECT_EQ(partie.jouer("prends {+clé+} [ici]"), ECHO +
+                                                      "prends &#123;+clé+&#125; &#91;ici&#93;</span><br>Je "
+                                                      "ne connais pas le mot « &#123;+clé+&#125; ».</p>");
+  // The key alone and the rusty one: "clé" names the first exactly.
+  EXPECT_EQ(partie.jouer("prends la clé"), ECHO + "prends la clé</span><br>Vous prenez la clé.</p>");
+}
+
+TEST(LecteurTest, UneQuestionEstCompleteeParLaLigneSuivante) {
+  Partie partie(SCENARIO_CABANE +
+                "La boîte rouge est un objet dans la cabane.\n"
+                "La boîte bleue est un objet dans la cabane.\n");
+  EXPECT_EQ(partie.jouer("prendre boîte"), ECHO +
+                                               "prendre boîte</span><br>Laquelle voulez-vous dire\u202F: la "
+                                               "boîte rouge ou la boîte bleue\u202F?</p>");
+  EXPECT_EQ(partie.jouer("bleue"), ECHO + "bleue</span><br>Vous prenez la clé.</p>");
+  const auto& objets = partie.jeu->objets;
+  const auto bleue =
+      std::find_if(objets.begin(), objets.end(), [](const auto& o) { return o->nom == "boîte bleue"; });
+  ASSERT_NE(bleue, objets.end());
+  EXPECT_EQ((*bleue)->position->cibleType, EClasseRacine::objet);
 }
 
 TEST(LecteurTest, UneCommandeEstNettoyeeAvantSaCompletion) {

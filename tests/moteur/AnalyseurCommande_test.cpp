@@ -539,7 +539,7 @@ TEST(AnalyseurCommande, RefusDUnSeulComplement) {
   const Cas cas[] = {
       {commande("prendre", gn("la ", "licorne")), "Je n’ai pas trouvé « la licorne »."},
       // In the closed coffre, present but unseen.
-      {commande("prendre", gn("la ", "bague")), "Je ne [le ceci] vois pas."},
+      {commande("prendre", gn("la ", "bague")), "Vous ne [le ceci] voyez pas."},
       // In the cuisine, elsewhere.
       {commande("prendre", gn("la ", "poire")), "[Il ceci] [v être ipr pas ceci] présent[es ceci]."},
       {commande("prendre", gn("le ", "salon")), "{/[Intitulé ceci]/} [v être ipr pas ceci] un objet."},
@@ -611,7 +611,7 @@ TEST(AnalyseurCommande, RefusExpliqueParLActionComplete) {
   EXPECT_EQ(AnalyseurCommande::garderActionCompleteSiPossible({}), nullptr);
   // The short form would say "Cette commande ne fonctionne pas…": the full one explains visibility.
   Tour tour(partie, commande("soulever", gn("la ", "bague")));
-  EXPECT_EQ(tour.refus(partie), "Je ne [le ceci] vois pas.");
+  EXPECT_EQ(tour.refus(partie), "Vous ne [le ceci] voyez pas.");
 }
 
 TEST(AnalyseurCommande, ActionTelleQueLeJoueurPeutLaTaper) {
@@ -702,7 +702,7 @@ TEST(AnalyseurCommande, ExplicationsDeClasse) {
       {cible("un ", "contenant"), gn("la ", "pomme"),
        "La classe de l’objet « {/[intitulé cela]/} » ne convient pas pour la commande.",
        "la classe de l’objet « {/[intitulé cela]/} » ne convient pas pour la commande"},
-      {cible("un ", "objet", "visible"), gn("la ", "bague"), "Je ne [le cela] vois pas.",
+      {cible("un ", "objet", "visible"), gn("la ", "bague"), "Vous ne [le cela] voyez pas.",
        "{/[intitulé cela]/} " + pasUn + "visible[s cela]"},
       {cible("un ", "lieu"), gn("la ", "pomme"), "{/[Intitulé cela]/} " + pasUn + "un lieu.",
        "{/[Intitulé cela]/} " + pasUn + "un lieu."},
@@ -766,10 +766,10 @@ TEST(AnalyseurCommande, ExplicationsDEtat) {
   const std::string nom = "{/[intitulé ceci]/}";
   const std::string nEstPas = " [v être ipr pas ceci] ";
   const Cas cas[] = {
-      {bague, "visible", "Je ne [le ceci] vois pas.", nom + nEstPas + "visible[s ceci]"},
-      {bague, "visibles", "Je ne [le ceci] vois pas.", nom + nEstPas + "visible[s ceci]"},
+      {bague, "visible", "Vous ne [le ceci] voyez pas.", nom + nEstPas + "visible[s ceci]"},
+      {bague, "visibles", "Vous ne [le ceci] voyez pas.", nom + nEstPas + "visible[s ceci]"},
       {poire, "visible", "[Il ceci]" + nEstPas + "présent[es ceci].", nom + nEstPas + "présent[es ceci]"},
-      {bague, "accessible", "Je n’y ai pas accès.", nom + nEstPas + "accessible[s ceci]"},
+      {bague, "accessible", "Vous n’y avez pas accès.", nom + nEstPas + "accessible[s ceci]"},
       {poire, "disponible", "[Il ceci]" + nEstPas + "disponible[s ceci].",
        nom + nEstPas + "disponible[s ceci]"},
       {poire, "possédé", "Vous ne [le ceci] possédez pas.", "vous ne possédez pas " + nom},
@@ -856,7 +856,7 @@ TEST(AnalyseurCommande, CommandesTapees) {
        "Je sais :{n}{t}- {/prendre quelque chose/} mais il manque le complément.{n}{t}- {/prendre un élément "
        "précis/} mais il manque le complément."},
       {"prendre la licorne", "Je n’ai pas trouvé « la licorne »."},
-      {"ramasser la bague", "Je ne [le ceci] vois pas."},
+      {"ramasser la bague", "Vous ne [le ceci] voyez pas."},
       {"donner la bague au chat",
        "Je sais {/donner quelque chose à un être vivant/} mais {/[intitulé ceci]/} [v être ipr pas ceci] "
        "visible[s ceci]."},

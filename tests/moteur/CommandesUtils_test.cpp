@@ -62,6 +62,19 @@ TEST(CommandesUtils, AbreviationsDuPremierMot) {
       {"descendre", "aller en bas"},
       {"mo", "aller en haut"},
       {"monter", "aller en haut"},
+      {"h", "aller en haut"},
+      {"haut", "aller en haut"},
+      {"b", "aller en bas"},
+      {"bas", "aller en bas"},
+      {"l", "regarder"},
+      {"z", "attendre"},
+      // With a complement, "monter" and "descendre" stay verbs of their own.
+      {"monter sur la table", "monter sur la table"},
+      {"descendre de l’échelle", "descendre de l’échelle"},
+      // "je" before more words is the player speaking, never "jeter".
+      {"je", "jeter "},
+      {"je prends la pomme", "je prends la pomme"},
+      {"Je voudrais prendre la pomme", "Je voudrais prendre la pomme"},
       // Directions typed alone.
       {"n", "aller au nord"},
       {"nord", "aller au nord"},

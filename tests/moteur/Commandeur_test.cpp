@@ -114,11 +114,18 @@ TEST(Commandeur, UneRegleRemplacerNeSExecuteJamais) {
   EXPECT_EQ(g.jeu->auditeurs.back().declenchements, 0);
 }
 
+// Typed by the player, a word that fits two things of different names asks which one; run by a rule,
+// where nobody can answer, it draws one.
 TEST(Commandeur, ArgumentsEquivalentsChoisisAuHasard) {
-  Partie partie(avecPrendre({"Interpréter délice comme la pomme.", "Interpréter délice comme la poire."}));
+  Partie partie(avecPrendre({"Interpréter délice comme la pomme.", "Interpréter délice comme la poire.",
+                             "sauter est une action.",
+                             "exécuter sauter: exécuter la commande \"prendre le délice\"."}));
   ASSERT_EQ(partie.g.erreurs, std::vector<std::string>{});
+  EXPECT_EQ(partie.jouer("prendre le délice"),
+            "Laquelle voulez-vous dire\u202F: la pomme ou la poire\u202F?");
+  EXPECT_EQ(partie.jouer("la poire"), "corpsfin");
   EXPECT_EQ(
-      partie.jouer("prendre le délice"),
+      partie.jouer("sauter"),
       "{+{/Il y a plusieurs résultats équivalents pour « le délice ». Je choisis au hasard./}+}{n}corpsfin");
 }
 
