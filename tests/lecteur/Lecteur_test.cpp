@@ -142,9 +142,10 @@ TEST(LecteurTest, UneCommandeEstNettoyeeAvantSaCompletion) {
 
 TEST(LecteurTest, LEchoMontreLeTexteDuJoueurSansEnFaireDuHtml) {
   // A "<" typed opened a tag that took the answer with it up to the next ">"; "&#27;" became an escape.
+  // The refusal that names the unknown word shows it as typed too.
   Partie partie;
   EXPECT_EQ(partie.jouer("siffler <b &#27;"),
-            ECHO + "siffler &lt;b &amp;#27;</span><br>Je sais <i>siffler</i> (sans complément).</p>");
+            ECHO + "siffler &lt;b &amp;#27;</span><br>Je ne connais pas le mot « &lt;b ».</p>");
 }
 
 TEST(LecteurTest, UneLigneVideNeFaitRien) {
