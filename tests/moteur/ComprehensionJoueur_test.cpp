@@ -343,6 +343,13 @@ TEST(ComprehensionJoueur, MonterDescendreEntrerSortirEtLeScore) {
               // What the player's "sortir" and "score" become.
               {"aller dehors", dansLeJardin},
               {"afficher score", "Ce jeu ne compte pas de score."}}},
+            // A place called "le dehors" elsewhere is not where "sortir" leads; with two ways out and none
+            // outwards, the player stays.
+            {"un lieu nommé dehors",
+             "La cuisine est un lieu.\nLe cellier est un lieu au nord de la cuisine.\n"
+             "Le jardin est un lieu au sud de la cuisine.\nLe dehors est un lieu.\n",
+             {{"aller dehors", "Vous ne pouvez pas aller par là."},
+              {"sortir de la cuisine", "Vous ne pouvez pas aller par là."}}},
             {"score et règle de l’auteur",
              "Le salon est un lieu.\nLe score est un compteur initialisé à 7.\n"
              "La table est un support dans le salon.\n"
