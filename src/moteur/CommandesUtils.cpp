@@ -102,6 +102,7 @@ constexpr Abreviation PREMIERS_MOTS[] = {
     {"r", "regarder "},
     {"re", "regarder "},
     {"reg", "regarder "},
+    {"score", "afficher score"},
     {"s", "aller au sud"},
     {"sud", "aller au sud"},
     {"s-e", "aller au sud-est"},
@@ -167,15 +168,13 @@ Reecriture reecrire(const std::vector<std::string_view>& mots) {
   const std::string verbe = utf8::rogner(r.premier);
   if (verbe == "aller") {
     r.second = CommandesUtils::direction(second);
-  } else if (verbe == "aller dedans") {
-    // "entrer dans la maison" as well as "entrer maison".
-    if (commencePar(second, "dans")) {
-      r.premier = "aller";
-    } else if (!secondBlanc) {
-      r.premier = "aller dans";
-    }
+  } else if (verbe == "aller dedans" && !secondBlanc) {
+    // "entrer dans la maison" as well as "entrer maison": the library's "entrer dans", which goes
+    // into a neighbouring place and answers for the things one cannot enter.
+    r.premier = commencePar(second, "dans") ? "entrer" : "entrer dans";
   } else if (verbe == "aller dehors" && !secondBlanc) {
-    r.premier = "aller hors";
+    // "sortir de la maison": the library's "sortir de", which goes out only from the place named.
+    r.premier = "sortir";
   }
   if (r.premier == "moi") {
     r.premier = std::string(second);

@@ -112,7 +112,9 @@ class Commandeur {
   Resultat executerPour(std::string_view nom, const std::string& commande);
   // What a noun group of the command designates; a pronoun ("-la") stands for the thing last named.
   // False when a pronoun stands for nothing.
-  bool resoudre(const Boite<GroupeNominal>& groupe, std::optional<Correspondance>& correspondance);
+  // The refusal when a pronoun reaches nothing the player can see; nothing when the words are read.
+  std::optional<std::string> resoudre(const Boite<GroupeNominal>& groupe,
+                                      std::optional<Correspondance>& correspondance);
   ElementJeu* referent(std::string_view pronom) const;
   void retenirReferent(Argument* argument);
   // "Laquelle voulez-vous dire : la clé rouillée ou la clé de cuivre ?"

@@ -98,25 +98,31 @@ std::optional<Resultat> Commandeur::repondreQuestion(std::string_view ligne) {
   return resultat;
 }
 
-bool Commandeur::resoudre(const Boite<GroupeNominal>& groupe, std::optional<Correspondance>& correspondance) {
-  if (!groupe) return true;
+std::optional<std::string> Commandeur::resoudre(const Boite<GroupeNominal>& groupe,
+                                                std::optional<Correspondance>& correspondance) {
+  if (!groupe) return std::nullopt;
   ElementJeu* element = nullptr;
   if (groupe->nom == "-tout" && elementImpose_ != nullptr) {
     element = elementImpose_;
   } else if (!LectureJoueur::estPronom(groupe->nom)) {
     correspondance = eju_.trouverCorrespondanceJoueur(&*groupe);
-    return true;
+    return std::nullopt;
   } else {
     element = referent(MotsDuJoueur::plier(std::string_view(groupe->nom).substr(1)));
+    if (element == nullptr) return "Je ne sais pas de quoi vous parlez.";
+    // The thing was named in another place, or has gone: the pronoun no longer reaches it.
+    auto* objet = dynamic_cast<Objet*>(element);
+    if (objet != nullptr && !jeu_.etats.possedeEtatIdElement(objet, jeu_.etats.visibleID, eju_)) {
+      return "Vous ne voyez plus " + eju_.calculerIntituleElement(*element, false, true) + " ici.";
+    }
   }
-  if (element == nullptr) return false;
   Correspondance cor{
       Intitule(element->nom, element->intitule, &ClassesRacines::Intitule), nullptr, {}, {}, {}, {}, 1};
   if (auto* lieu = dynamic_cast<Lieu*>(element)) cor.lieux.push_back(lieu);
   if (auto* objet = dynamic_cast<Objet*>(element)) cor.objets.push_back(objet);
   cor.elements.push_back(element);
   correspondance = std::move(cor);
-  return true;
+  return std::nullopt;
 }
 
 ElementJeu* Commandeur::referent(std::string_view pronom) const {

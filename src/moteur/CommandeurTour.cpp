@@ -169,8 +169,8 @@ Resultat Commandeur::executerTour(std::string_view texteTape) {
 
   std::optional<Correspondance> ceci;
   std::optional<Correspondance> cela;
-  if (!resoudre(commande.sujet, ceci) || !resoudre(commande.sujetComplement1, cela))
-    return reponse("Je ne sais pas de quoi vous parlez.");
+  if (std::optional<std::string> refus = resoudre(commande.sujet, ceci)) return reponse(*refus);
+  if (std::optional<std::string> refus = resoudre(commande.sujetComplement1, cela)) return reponse(*refus);
   Correspondance* corCeci = ceci ? &*ceci : nullptr;
   Correspondance* corCela = cela ? &*cela : nullptr;
 

@@ -93,6 +93,13 @@ bool ConditionsUtils::evaluer(const Condition& condition, const ContexteTour& co
   if (condition.sujet && utf8::minuscules(condition.sujet->nom) == "historique" && verbe == "contient") {
     return historiqueContient(condition);
   }
+  // "si le score est un compteur": whether the game declares that counter at all (it may not).
+  if (estUnDe(verbe, {"est", "sont"}) && condition.sorteSujet == SujetCondition::parNom && condition.sujet &&
+      condition.sujetComplement && condition.sujetComplement->nom == "compteur" &&
+      !condition.proprieteSujet) {
+    const auto correspondance = eju_.trouverCorrespondance(&*condition.sujet, false, false);
+    return correspondance && !correspondance->compteurs.empty();
+  }
   const Cible sujet = trouverSujet(condition, contexte);
   // "examiner la table" has no preposition: "la préposition de ceci est sous" is then simply false.
   if (!sujet && estPrepositionArgument(condition)) return false;

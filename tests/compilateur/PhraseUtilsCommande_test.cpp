@@ -232,7 +232,7 @@ TEST(PhraseUtilsCommande, CommandesAbregees) {
           attendu({"", "afficher", RIEN, gn("l’", "aide"), " pour montrer", "pour", gn(RIEN, "montrer")})),
       decrire(attendu({"", "afficher", RIEN, gn(RIEN, "inventaire"), RIEN, RIEN, AUCUN})),
       decrire(attendu({"", "donner", RIEN, gn(RIEN, "épée"), "forgeron", "à", gn(RIEN, "forgeron")})),
-      decrire(attendu({"", "aller", "hors", gn("de la ", "maison"), RIEN, RIEN, AUCUN})),
+      decrire(attendu({"", "sortir", "de", gn("la ", "maison"), RIEN, RIEN, AUCUN})),
   };
   for (std::size_t i = 0; i < std::size(abregees); ++i) {
     SCOPED_TRACE(abregees[i]);

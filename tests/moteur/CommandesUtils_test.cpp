@@ -111,12 +111,13 @@ TEST(CommandesUtils, ReecrituresDeDeuxMots) {
       {"Aller Nord", "Aller Nord"},
       // Going in and out.
       {"entrer", "aller dedans"},
-      {"entrer dans la maison", "aller dans la maison"},
-      {"entrer maison", "aller dans maison"},
-      {"en cabane", "aller dans cabane"},
+      {"entrer dans la maison", "entrer dans la maison"},
+      {"entrer maison", "entrer dans maison"},
+      {"en cabane", "entrer dans cabane"},
       {"sortir", "aller dehors"},
-      {"sortir de la maison", "aller hors de la maison"},
-      {"so cabane", "aller hors cabane"},
+      {"sortir de la maison", "sortir de la maison"},
+      {"so cabane", "sortir cabane"},
+      {"score", "afficher score"},
       // Reflexive verbs: the verb comes first and the pronoun becomes the player.
       {"me regarder", "regarder le joueur"},
       {"Me Regarder", "regarder le joueur"},

@@ -215,7 +215,17 @@ TEST(ComprehensionJoueur, LesPronomsDesignentLaDerniereChoseNommee) {
               {"les poser", "Je ne sais pas de quoi vous parlez."},
               {"examiner le cuisinier", "Pas sûr qu’il ait envie de jouer au docteur."},
               {"donne-la-lui", "Il a reçu la pomme."}},
-             {{"pomme", "1 dans cuisinier"}}}});
+             {{"pomme", "1 dans cuisinier"}}},
+            // The thing named is left behind, or carried: the pronoun reaches it only in sight.
+            {"pronom hors de vue",
+             CUISINE + "Le cellier est un lieu au nord de la cuisine.\n",
+             {{"prendre la clé", "La clé a été ajoutée à votre inventaire."},
+              {"examiner le four", "C’est un four."},
+              {"aller au nord",
+               "{_{*Le cellier*}_}{n}Vous êtes dans le cellier.{N}{N}Sorties :{n}{i}- sud − La cuisine"},
+              {"le prendre", "Vous ne voyez plus le four ici."},
+              {"la poser", "Vous l’avez posée."}},
+             {{"four", "1 dans cuisine"}, {"clé", "1 dans cellier"}}}});
 }
 
 TEST(ComprehensionJoueur, UnMotInconnuEstNomme) {
@@ -304,6 +314,49 @@ TEST(ComprehensionJoueur, LesCommandesHabituelles) {
               {"attendre", "Vous attendez."},
               {"encore", "Vous attendez."},
               {"g", "Vous attendez."}}}});
+}
+
+// Climbing, going down from, into and out of things and places; the score.
+TEST(ComprehensionJoueur, MonterDescendreEntrerSortirEtLeScore) {
+  const std::string jardin =
+      "Le jardin est un lieu.\nSa description est \"Un jardin fleuri.\".\n"
+      "La cabane est un lieu à l’intérieur du jardin.\nSa description est \"Une cabane de planches.\".\n"
+      "La table est un support dans la cabane.\nL’échelle (f) est un objet dans la cabane.\n"
+      "Le coffre est un contenant dans la cabane.\nLe grenier est un lieu.\n";
+  const std::string dansLaCabane =
+      "{_{*La cabane*}_}{n}Une cabane de planches.{U}Vous voyez une table, une échelle et un coffre.{U}Il "
+      "n’y a rien de particulier sur la table.{N}{N}Sorties :{n}{i}- sortir − Le jardin";
+  const std::string dansLeJardin =
+      "{_{*Le jardin*}_}{n}Un jardin fleuri.{N}{N}Sorties :{n}{i}- entrer − La cabane";
+  jouerCas({{"déplacements",
+             jardin,
+             {{"sortir de la cabane", "Vous n’êtes pas dans la cabane."},
+              {"entrer dans le grenier", "Le grenier n’est pas adjacent à votre position actuelle."},
+              {"entrer dans la cabane", dansLaCabane},
+              {"entrer dans la cabane", "Vous y êtes déjà."},
+              {"entrer dans le coffre", "Vous ne pouvez pas entrer dans le coffre."},
+              {"monter sur la table", "Vous ne gagnez rien à monter sur la table."},
+              {"monter à l’échelle", "Vous ne gagnez rien à monter sur l’échelle."},
+              {"descendre de la table", "Vous n’êtes pas sur la table."},
+              {"sortir de la cabane", dansLeJardin},
+              {"entrer cabane", dansLaCabane},
+              // What the player's "sortir" and "score" become.
+              {"aller dehors", dansLeJardin},
+              {"afficher score", "Ce jeu ne compte pas de score."}}},
+            // A place called "le dehors" elsewhere is not where "sortir" leads; with two ways out and none
+            // outwards, the player stays.
+            {"un lieu nommé dehors",
+             "La cuisine est un lieu.\nLe cellier est un lieu au nord de la cuisine.\n"
+             "Le jardin est un lieu au sud de la cuisine.\nLe dehors est un lieu.\n",
+             {{"aller dehors", "Vous ne pouvez pas aller par là."},
+              {"sortir de la cuisine", "Vous ne pouvez pas aller par là."}}},
+            {"score et règle de l’auteur",
+             "Le salon est un lieu.\nLe score est un compteur initialisé à 7.\n"
+             "La table est un support dans le salon.\n"
+             "avant monter sur la table:\n  dire \"Vous grimpez sur la table.\";\n  stopper l’action.\n",
+             {{"afficher score", "Votre score est de 7."},
+              {"afficher le score", "Votre score est de 7."},
+              {"monter sur la table", "Vous grimpez sur la table."}}}});
 }
 
 }  // namespace
