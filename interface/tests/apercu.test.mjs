@@ -9,6 +9,7 @@ import {
   preparerAtelier,
   remplacerTexteEditeur,
   verifierPropre,
+  violationsGraves,
 } from "./outils.mjs";
 
 const atelier = preparerAtelier();
@@ -84,7 +85,7 @@ test("l’aperçu montre les éléments par genre, repliés, et leurs détails",
   await page.close();
 });
 
-test("la carte place cinq lieux en croix, la porte sur son lien ; un clic déplie le lieu", async () => {
+test("la carte place cinq lieux en croix, la porte sur son lien ; un clic mène à la ligne du lieu", async () => {
   const page = await apercuDe(CROIX + "La cave est un lieu.\n");
   const boites = await page.evaluate(() =>
     Object.fromEntries(
@@ -150,6 +151,9 @@ test("un élément, une règle ou une action de l’aperçu mène à sa déclara
   await page.locator("app-apercu-action").first().waitFor();
   const sansLien = await page.locator("app-apercu-action").filter({ hasText: "prendre" }).first().locator(".bouton-declaration").count();
   assert.equal(sansLien, 0, "une action de la bibliothèque");
+  await page.setViewportSize({ width: 390, height: 844 });
+  assert.deepEqual(await violationsGraves(page), []);
+  await capturer(page, "apercu-liens-390");
   verifierPropre(page);
   await page.close();
 });
