@@ -32,7 +32,9 @@ TEST(ResultatCompilationJson, LignesDeDeclaration) {
   EXPECT_EQ(nomme(json.at("lieux"), "séjour").at("ligne"), hall + 1);
   EXPECT_EQ(nomme(json.at("objets"), "lampe").at("ligne"), hall + 2);
   for (const Json& objet : json.at("objets")) {
-    if (objet.at("nom") != "lampe") EXPECT_EQ(objet.at("ligne"), 0) << objet.at("nom");
+    if (objet.at("nom") != "lampe") {
+      EXPECT_EQ(objet.at("ligne"), 0) << objet.at("nom");
+    }
   }
   int reglesDuScenario = 0;
   for (const Json& regle : json.at("regles")) {
