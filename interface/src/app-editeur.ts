@@ -384,19 +384,23 @@ export class AppEditeur extends LitElement {
     }
   }
 
-  // A message of the compiler leads to its line in the scenario.
+  // A message of the compiler, or a declaration shown in the preview, leads to its line in the scenario.
   private allerAuMessage(message: MessageCompilation): void {
+    this.allerALaLigneDuScenario(message.ligne);
+  }
+
+  private allerALaLigneDuScenario(ligne: number): void {
     this.showTab("scenario");
-    this.sections.montrerLigne(message.ligne);
+    this.sections.montrerLigne(ligne);
     this.updateComplete.then(() => {
       if (this.editeur && !this.preferences.sansMiseEnForme) {
-        allerALaLigne(this.editeur, message.ligne);
+        allerALaLigne(this.editeur, ligne);
         return;
       }
       const zone = this.querySelector<HTMLTextAreaElement>("#zoneScenario");
       if (!zone) return;
       const lignes = zone.value.split("\n");
-      const rangee = message.ligne - this.sections.premierNumeroLigne;
+      const rangee = ligne - this.sections.premierNumeroLigne;
       const debut = lignes.slice(0, rangee).reduce((total, ligne) => total + ligne.length + 1, 0);
       zone.focus();
       zone.setSelectionRange(debut, debut + (lignes[rangee]?.length ?? 0));
@@ -640,6 +644,7 @@ export class AppEditeur extends LitElement {
       .compteurs=${apercu?.monde.compteurs ?? null}
       .actions=${apercu?.monde.actions ?? null}
       .carte=${apercu?.carte ?? null}
+      @aller-a-la-ligne=${(e: CustomEvent<number>) => this.allerALaLigneDuScenario(e.detail)}
     ></app-apercu-monde>`;
   }
 

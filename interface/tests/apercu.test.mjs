@@ -9,6 +9,7 @@ import {
   preparerAtelier,
   remplacerTexteEditeur,
   verifierPropre,
+  violationsGraves,
 } from "./outils.mjs";
 
 const atelier = preparerAtelier();
@@ -84,7 +85,7 @@ test("l’aperçu montre les éléments par genre, repliés, et leurs détails",
   await page.close();
 });
 
-test("la carte place cinq lieux en croix, la porte sur son lien ; un clic déplie le lieu", async () => {
+test("la carte place cinq lieux en croix, la porte sur son lien ; un clic mène à la ligne du lieu", async () => {
   const page = await apercuDe(CROIX + "La cave est un lieu.\n");
   const boites = await page.evaluate(() =>
     Object.fromEntries(
@@ -112,16 +113,86 @@ test("la carte place cinq lieux en croix, la porte sur son lien ; un clic dépli
       texte: g.textContent.replace(/\s+/g, " ").trim(),
     })),
   );
-  assert.deepEqual(etiquettes, [{ liens: [ids["La place"], ids["Le beffroi"]].sort(), texte: "▯ la grille" }]);
+  assert.deepEqual(etiquettes, [{ liens: [ids["La place"], ids["Le beffroi"]].sort(), texte: "porte la grille" }]);
+  assert.equal(await page.locator(".carte-etiquettes rect.carte-marque-porte").count(), 1, "la porte est dessinée");
   assert.equal(await page.locator(".carte-lien").count(), 4, "un trait par paire de lieux");
   await capturer(page, "apercu-carte");
 
-  await page.locator(".carte-lieu[aria-label='La halle']").click();
-  const halleVue = page.locator("#apercuLieux app-apercu-element-generique").nth(3);
-  assert.equal(await halleVue.locator(".bouton-replier").innerText(), "masquer");
-  assert.match(await halleVue.locator(".apercu-resume").innerText(), /halle/);
   const mesures = await page.evaluate(() => performance.getEntriesByName("grivon:carte-disposition").length);
   assert.equal(mesures, 1, "la carte est disposée une fois");
+  await page.locator(".carte-lieu[aria-label='La halle']").click();
+  assert.equal(await ligneDuCurseur(page), "La halle est un lieu à l’est de la place.");
+  verifierPropre(page);
+  await page.close();
+});
+
+// The line of the editor's caret, once the scenario's tab shows it.
+async function ligneDuCurseur(page) {
+  await page.locator("#editeurAce").waitFor({ state: "visible" });
+  return page.evaluate(() => {
+    const editeur = document.querySelector("#editeurAce").env.editor;
+    return editeur.session.getLine(editeur.getCursorPosition().row);
+  });
+}
+
+test("un élément, une règle ou une action de l’aperçu mène à sa déclaration ; ceux de la bibliothèque n’ont pas de lien", async () => {
+  const page = await apercuDe(CROIX + "polir ceci est une action qui concerne un objet visible.\nexécuter polir ceci:\n  dire \"Brillant.\".\n");
+  const cas = [
+    { vue: page.locator("#apercuObjets app-apercu-element-generique").filter({ hasText: "lanterne" }), ligne: "La lanterne est un objet dans la place." },
+    { vue: page.locator("app-apercu-regle").first(), ligne: "après aller vers le nord:" },
+    { vue: page.locator("app-apercu-action").filter({ hasText: "polir" }), ligne: "polir ceci est une action qui concerne un objet visible." },
+  ];
+  for (const { vue, ligne } of cas) {
+    await page.getByRole("button", { name: "Aperçu", exact: true }).first().click();
+    await vue.locator(".bouton-declaration").click();
+    assert.equal(await ligneDuCurseur(page), ligne);
+  }
+  await page.getByRole("button", { name: "Aperçu", exact: true }).first().click();
+  await page.locator("app-apercu-action").first().waitFor();
+  const sansLien = await page.locator("app-apercu-action").filter({ hasText: "prendre" }).first().locator(".bouton-declaration").count();
+  assert.equal(sansLien, 0, "une action de la bibliothèque");
+  await page.setViewportSize({ width: 390, height: 844 });
+  assert.deepEqual(await violationsGraves(page), []);
+  await capturer(page, "apercu-liens-390");
+  verifierPropre(page);
+  await page.close();
+});
+
+// The smallest text of the map on screen: its font size times the frame's scale.
+function plusPetitTexteCarte(page) {
+  return page.evaluate(() => {
+    const svg = document.querySelector(".carte-lieux svg");
+    const echelle = svg.getScreenCTM().a;
+    return Math.min(...Array.from(svg.querySelectorAll("text"), (t) => parseFloat(getComputedStyle(t).fontSize) * echelle));
+  });
+}
+
+test("sur un écran de 390 px, le texte de la carte reste lisible, même réduite, et deux doigts l’agrandissent", async () => {
+  const lieux = Array.from({ length: 8 }, (_, i) => `Le lieu ${i} est un lieu${i ? ` à l’est du lieu ${i - 1}` : ""}.`);
+  const page = await apercuDe(CROIX + lieux.join("\n") + "\nLe mur est un obstacle au nord du lieu 3.\n");
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.waitForFunction(() => document.querySelector(".carte-lieux svg").getScreenCTM().a >= 11 / 12 - 1e-6);
+  assert.ok((await plusPetitTexteCarte(page)) >= 11 - 1e-6);
+  await capturer(page, "apercu-carte-390");
+  for (let i = 0; i < 4; i++) await page.getByRole("button", { name: "Réduire" }).click();
+  assert.ok((await plusPetitTexteCarte(page)) >= 11 - 1e-6, "réduire s’arrête au texte lisible");
+  await page.getByRole("button", { name: "Ajuster" }).click();
+  assert.ok((await plusPetitTexteCarte(page)) >= 11 - 1e-6, "ajuster aussi");
+  // A pinch: two fingers drawn apart zoom in.
+  const avant = await page.evaluate(() => document.querySelector(".carte-lieux svg").getScreenCTM().a);
+  const cadre = await page.locator(".carte-lieux svg").boundingBox();
+  const [cx, cy] = [cadre.x + cadre.width / 2, cadre.y + cadre.height - 8];
+  const cdp = await page.context().newCDPSession(page);
+  const toucher = (type, ecart) =>
+    cdp.send("Input.dispatchTouchEvent", {
+      type,
+      touchPoints: type === "touchEnd" ? [] : [{ x: cx - ecart, y: cy, id: 1 }, { x: cx + ecart, y: cy, id: 2 }],
+    });
+  await toucher("touchStart", 20);
+  for (const ecart of [30, 45, 60]) await toucher("touchMove", ecart);
+  await toucher("touchEnd", 60);
+  await page.waitForFunction((a) => document.querySelector(".carte-lieux svg").getScreenCTM().a > a * 2, avant);
+  assert.ok(await page.locator(".carte-marque-obstacle").count() >= 1, "l’obstacle est dessiné");
   verifierPropre(page);
   await page.close();
 });

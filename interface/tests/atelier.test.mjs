@@ -174,25 +174,25 @@ test("/nb passe à la zone de texte simple et s’en souvient ; les préférence
 
   // Every theme: the editor takes its class, dark or light as announced.
   const themes = await page.locator("#choixTheme option:not([disabled])").evaluateAll((options) => options.map((o) => o.value));
-  assert.equal(themes.length, 10);
+  assert.equal(themes.length, 6);
   for (const theme of themes) {
     await page.selectOption("#choixTheme", theme);
     // A theme is loaded when first chosen: its class comes a moment later.
     await page.waitForFunction((t) => document.querySelector("#editeurAce").classList.contains(`ace-${t.replaceAll("_", "-")}`), theme);
     const sombre = await page.evaluate(() => document.querySelector("#editeurAce").env.editor.renderer.theme.isDark);
-    assert.equal(sombre, ["ambiance", "dracula", "monokai", "solarized_dark", "vibrant_ink"].includes(theme), theme);
+    assert.equal(sombre, ["ambiance", "dracula", "monokai", "vibrant_ink"].includes(theme), theme);
   }
-  await page.selectOption("#choixTheme", "solarized_light");
+  await page.selectOption("#choixTheme", "crimson_editor");
   await page.selectOption("#choixTaille", "22");
   await page.locator("#caseSinonSi").uncheck();
   await page.reload();
   await attendreEditeur(page);
   assert.equal(await page.evaluate(() => document.querySelector("#editeurAce").env.editor.getFontSize()), 22);
-  await page.locator("#editeurAce.ace-solarized-light").waitFor();
+  await page.locator("#editeurAce.ace-crimson-editor").waitFor();
   const stockage = await page.evaluate(() => ({ ...localStorage }));
   assert.deepEqual(
     { theme: stockage.EditeurTheme, taille: stockage.EditeurTailleTexte, sinonSi: stockage.CorrigerSinonSi, nb: stockage.SansMiseEnForme },
-    { theme: "solarized_light", taille: "22", sinonSi: "0", nb: "0" },
+    { theme: "crimson_editor", taille: "22", sinonSi: "0", nb: "0" },
   );
   verifierPropre(page);
   await page.close();

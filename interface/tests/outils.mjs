@@ -206,10 +206,11 @@ export async function capturer(page, nom) {
 // Compiles with the button and waits for the verdict (shown in the tab "Analyse", which gives way to the
 // game's tab when there is no error).
 export async function compiler(page) {
+  // A function, not a string: the page's security policy forbids evaluating text as code.
   const analyses = () => performance.getEntriesByName("grivon:analyse-terminee").length;
   const avant = await page.evaluate(analyses);
   await page.getByRole("button", { name: "Analyser" }).click();
-  await page.waitForFunction(`(${analyses})() > ${avant}`);
+  await page.waitForFunction((n) => performance.getEntriesByName("grivon:analyse-terminee").length > n, avant);
 }
 
 // The player: types a command and validates it with the Enter key.

@@ -113,7 +113,8 @@ Regle* AnalyseurRegle::testerPourRegle(const Phrase& phrase, ContexteAnalyse& ct
   const auto r = ExprReg::catalogue().rAvantApresRemplacer.executer(phrase.phrase.front());
   if (!r) return nullptr;
   Regle regle;
-  regle.ligne = phrase.ligne;
+  // The library's lines are no lines of the scenario.
+  regle.ligne = ctx.analyseBibliotheque ? 0 : phrase.ligne;
   const std::string type = StringUtils::normaliserMot(r->texte(1));
   if (type == "avant" || type == "apres") {
     regle.typeRegle = type == "avant" ? TypeRegle::avant : TypeRegle::apres;

@@ -108,7 +108,8 @@ Json element(const ElementGenerique& el) {
               {"proprietes", proprietes(el.proprietes)},
               {"reactions", reactions(el.reactions)},
               {"capacites", capacites},
-              {"synonymes", synonymes}};
+              {"synonymes", synonymes},
+              {"ligne", el.ligne}};
 }
 
 // Objects carry the sub-list of the world they are filed in.

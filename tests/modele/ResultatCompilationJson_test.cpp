@@ -17,6 +17,39 @@ const Json& nomme(const Json& liste, std::string_view nom) {
   throw std::logic_error("élément absent du document : " + std::string(nom));
 }
 
+// Elements, rules and actions carry the scenario line that declares them (the workspace leads from the
+// preview to it); those of the base library carry 0.
+TEST(ResultatCompilationJson, LignesDeDeclaration) {
+  const Json json = compilerEnJson(
+      "Le hall est un lieu.\n"
+      "Le séjour est un lieu au nord du hall.\n"
+      "La lampe est un objet dans le séjour.\n"
+      "après prendre la lampe:\n"
+      "  dire \"Bien.\".\n");
+  ASSERT_EQ(json.at("erreurs"), Json::array());
+  const int hall = nomme(json.at("lieux"), "hall").at("ligne");
+  EXPECT_GT(hall, 0);
+  EXPECT_EQ(nomme(json.at("lieux"), "séjour").at("ligne"), hall + 1);
+  EXPECT_EQ(nomme(json.at("objets"), "lampe").at("ligne"), hall + 2);
+  for (const Json& objet : json.at("objets")) {
+    if (objet.at("nom") != "lampe") {
+      EXPECT_EQ(objet.at("ligne"), 0) << objet.at("nom");
+    }
+  }
+  int reglesDuScenario = 0;
+  for (const Json& regle : json.at("regles")) {
+    // Grivon's own help rule is read after the scenario's text, at the line after it.
+    if (regle.at("intitule") == "apres afficher aide") continue;
+    if (regle.at("ligne") != 0) {
+      EXPECT_EQ(regle.at("ligne"), hall + 3) << regle.at("intitule");
+      ++reglesDuScenario;
+    }
+  }
+  EXPECT_EQ(reglesDuScenario, 1);
+  EXPECT_GT(json.at("regles").size(), 1u) << "les règles de la bibliothèque";
+  for (const Json& action : json.at("actions")) EXPECT_EQ(action.at("ligne"), 0) << action.at("infinitif");
+}
+
 TEST(ResultatCompilationJson, MondeDeQuelquesPieces) {
   const Json json = compilerEnJson(
       "Le hall est un lieu.\n"

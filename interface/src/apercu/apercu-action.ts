@@ -23,6 +23,10 @@ export class AppApercuAction extends VueRepliable {
     this.action = null;
   }
 
+  protected ligne(): number {
+    return this.action?.ligne ?? 0;
+  }
+
   protected resume() {
     const a = this.action;
     if (!a) return nothing;

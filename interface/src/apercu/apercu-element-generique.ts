@@ -24,6 +24,10 @@ export class AppApercuElementGenerique extends VueRepliable {
     this.classes = null;
   }
 
+  protected ligne(): number {
+    return this.el?.ligne ?? 0;
+  }
+
   protected resume() {
     const el = this.el;
     if (!el) return nothing;

@@ -7,6 +7,7 @@ import "./apercu-action";
 import "./apercu-element-generique";
 import "./apercu-regle";
 import "./carte-lieux";
+import { allerALaLigne } from "./repliable";
 
 const SANS_MONDE = "Veuillez commencer par interpréter le code.";
 
@@ -38,7 +39,13 @@ export class AppApercuMonde extends LitElement {
   }
 
   // A place clicked on the map unfolds its details in the list below and comes into view.
+  // A place chosen on the map leads to its declaration; a place of the base library unfolds in the list.
   private montrerLieu(index: number): void {
+    const ligne = this.monde?.lieux[index]?.ligne ?? 0;
+    if (ligne > 0) {
+      this.dispatchEvent(allerALaLigne(ligne));
+      return;
+    }
     const vue = this.querySelectorAll<HTMLElement & { ouvert: boolean }>("#apercuLieux app-apercu-element-generique")[index];
     if (!vue) return;
     vue.ouvert = true;

@@ -35,6 +35,10 @@ export class AppApercuRegle extends VueRepliable {
     this.regle = null;
   }
 
+  protected ligne(): number {
+    return this.regle?.ligne ?? 0;
+  }
+
   protected resume() {
     const regle = this.regle;
     if (!regle || regle.evenements.length === 0) return nothing;

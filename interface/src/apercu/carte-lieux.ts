@@ -1,6 +1,8 @@
 // The map of the places, drawn as SVG: a box per place, a line per link, an arrow for a link without
-// way back, the doors and obstacles on their link. The wheel or the buttons zoom, dragging pans; a
-// click (or Entrée) on a place asks the preview to unfold its details.
+// way back, the doors and obstacles on their link (drawn shapes, not glyphs: the page ships no symbol
+// font). The wheel, the buttons or two fingers zoom, dragging pans; a click (or Entrée) on a place asks
+// the preview to unfold its details. The view never shrinks the smallest text below 11 px on screen, so
+// a narrow screen shows part of a large map, to be panned.
 import { LitElement, html, svg, nothing, type PropertyValues } from "lit";
 import { disposerCarte, type Carte, type CaseLieu, type Disposition, type LienCarte } from "./disposition-carte";
 
@@ -12,6 +14,8 @@ const MARGE = 30;
 const LONGUEUR_TITRE = 22;
 const HAUTEUR_LEGENDE = 20;
 const VUE_MINIMALE = { l: 5 * PAS_X, h: 4 * PAS_Y };
+// The smallest text of the map is 12 units high: at this many pixels per unit it shows at 11 px.
+const ECHELLE_LISIBLE = 11 / 12;
 
 interface Vue {
   x: number;
@@ -31,6 +35,9 @@ export class AppCarteLieux extends LitElement {
 
   private disposition: Disposition | null = null;
   private glissement: { x: number; y: number; vue: Vue } | null = null;
+  private doigts = new Map<number, { x: number; y: number }>();
+  private pincement: { distance: number; centre: [number, number]; vue: Vue } | null = null;
+  private observateur = new ResizeObserver(() => this.garderLisible());
 
   constructor() {
     super();
@@ -40,6 +47,37 @@ export class AppCarteLieux extends LitElement {
 
   protected createRenderRoot() {
     return this;
+  }
+
+  connectedCallback(): void {
+    super.connectedCallback();
+    this.observateur.observe(this);
+  }
+
+  disconnectedCallback(): void {
+    super.disconnectedCallback();
+    this.observateur.disconnect();
+  }
+
+  // The frame's size is known only once drawn: the first view is narrowed then, and on each resize.
+  protected updated(): void {
+    this.garderLisible();
+  }
+
+  private garderLisible(): void {
+    if (!this.vue) return;
+    const bornee = this.borner(this.vue);
+    if (bornee !== this.vue) this.vue = bornee;
+  }
+
+  // The view narrowed about its centre until the frame shows it at a readable scale.
+  private borner(v: Vue): Vue {
+    const cadre = this.querySelector("svg")?.getBoundingClientRect();
+    if (!cadre || cadre.width === 0 || cadre.height === 0) return v;
+    const l = Math.min(v.l, cadre.width / ECHELLE_LISIBLE);
+    const h = Math.min(v.h, cadre.height / ECHELLE_LISIBLE);
+    if (l === v.l && h === v.h) return v;
+    return { x: v.x + (v.l - l) / 2, y: v.y + (v.h - h) / 2, l, h };
   }
 
   // Laid out once per map, before rendering (timed in the page's performance timeline).
@@ -69,10 +107,10 @@ export class AppCarteLieux extends LitElement {
     if (!v) return;
     const x = cx ?? v.x + v.l / 2;
     const y = cy ?? v.y + v.h / 2;
-    this.vue = { x: x - (x - v.x) * facteur, y: y - (y - v.y) * facteur, l: v.l * facteur, h: v.h * facteur };
+    this.vue = this.borner({ x: x - (x - v.x) * facteur, y: y - (y - v.y) * facteur, l: v.l * facteur, h: v.h * facteur });
   }
 
-  private versCarte(evenement: MouseEvent): [number, number] {
+  private versCarte(evenement: { clientX: number; clientY: number }): [number, number] {
     const svgElement = this.querySelector("svg");
     const v = this.vue;
     if (!svgElement || !v) return [0, 0];
@@ -91,11 +129,39 @@ export class AppCarteLieux extends LitElement {
 
   private surAppui(evenement: PointerEvent): void {
     if (!this.vue || (evenement.target as Element).closest(".carte-lieu")) return;
-    this.glissement = { x: evenement.clientX, y: evenement.clientY, vue: this.vue };
+    this.doigts.set(evenement.pointerId, { x: evenement.clientX, y: evenement.clientY });
     (evenement.currentTarget as Element).setPointerCapture(evenement.pointerId);
+    if (this.doigts.size === 2) {
+      // Two fingers: the drag gives way to a pinch about the point between them.
+      const [a, b] = [...this.doigts.values()];
+      this.glissement = null;
+      this.pincement = {
+        distance: Math.hypot(a.x - b.x, a.y - b.y) || 1,
+        centre: this.versCarte({ clientX: (a.x + b.x) / 2, clientY: (a.y + b.y) / 2 }),
+        vue: this.vue,
+      };
+      return;
+    }
+    this.glissement = { x: evenement.clientX, y: evenement.clientY, vue: this.vue };
+  }
+
+  private surRelache(evenement: PointerEvent): void {
+    this.doigts.delete(evenement.pointerId);
+    this.glissement = null;
+    this.pincement = null;
   }
 
   private surDeplacement(evenement: PointerEvent): void {
+    if (this.doigts.has(evenement.pointerId)) this.doigts.set(evenement.pointerId, { x: evenement.clientX, y: evenement.clientY });
+    const p = this.pincement;
+    if (p && this.doigts.size === 2) {
+      const [a, b] = [...this.doigts.values()];
+      const facteur = p.distance / (Math.hypot(a.x - b.x, a.y - b.y) || 1);
+      const [x, y] = p.centre;
+      const v = p.vue;
+      this.vue = this.borner({ x: x - (x - v.x) * facteur, y: y - (y - v.y) * facteur, l: v.l * facteur, h: v.h * facteur });
+      return;
+    }
     const g = this.glissement;
     const svgElement = this.querySelector("svg");
     if (!g || !svgElement) return;
@@ -143,11 +209,13 @@ export class AppCarteLieux extends LitElement {
       ...(l.marque
         ? [{ texte: l.retour ? `${l.marque} / ${MARQUE_OPPOSEE[l.direction] ?? ""}` : l.marque, classe: "carte-marque" }]
         : []),
-      ...l.obstacles.map((o) => ({ texte: `${o.porte ? "▯" : "✕"} ${o.nom}`, classe: o.porte ? "carte-porte" : "carte-obstacle" })),
+      ...l.obstacles.map((o) => ({ texte: o.nom, classe: o.porte ? "carte-porte" : "carte-obstacle" })),
     ];
+    const premier = l.obstacles[0];
     return svg`<g class="carte-etiquettes" data-de=${l.de} data-vers=${l.vers}>
+      ${premier ? marqueObstacle(premier.porte, mx, my) : nothing}
       ${etiquettes.map(
-        (e, i) => svg`<text class=${e.classe} x=${mx} y=${my - 6 + i * 14} text-anchor="middle">${e.texte}</text>`,
+        (e, i) => svg`<text class=${e.classe} x=${mx} y=${my + (premier ? 24 : -6) + i * 14} text-anchor="middle">${e.texte}</text>`,
       )}
     </g>`;
   }
@@ -180,7 +248,7 @@ export class AppCarteLieux extends LitElement {
       <div class="btn-group btn-group-sm carte-commandes" role="group" aria-label="Zoom de la carte">
         <button type="button" class="btn btn-outline-secondary" aria-label="Agrandir" @click=${() => this.zoomer(1 / 1.3)}>+</button>
         <button type="button" class="btn btn-outline-secondary" aria-label="Réduire" @click=${() => this.zoomer(1.3)}>−</button>
-        <button type="button" class="btn btn-outline-secondary" @click=${() => (this.vue = this.vueEntiere(d))}>Ajuster</button>
+        <button type="button" class="btn btn-outline-secondary" @click=${() => (this.vue = this.borner(this.vueEntiere(d)))}>Ajuster</button>
       </div>
       <svg
         role="group"
@@ -189,8 +257,8 @@ export class AppCarteLieux extends LitElement {
         @wheel=${this.surMolette}
         @pointerdown=${this.surAppui}
         @pointermove=${this.surDeplacement}
-        @pointerup=${() => (this.glissement = null)}
-        @pointercancel=${() => (this.glissement = null)}
+        @pointerup=${this.surRelache}
+        @pointercancel=${this.surRelache}
       >
         <defs>
           <marker id="carteFleche" viewBox="0 0 10 10" refX="10" refY="5" markerWidth="8" markerHeight="8" orient="auto-start-reverse">
@@ -205,7 +273,9 @@ export class AppCarteLieux extends LitElement {
           const c = cases.get(o.lieu);
           if (!c) return nothing;
           const [x, y] = this.centre(c);
-          return svg`<text class=${o.porte ? "carte-porte" : "carte-obstacle"} x=${x} y=${y - HAUTEUR_CASE / 2 - 6} text-anchor="middle">${o.porte ? "▯" : "✕"} ${o.nom} (${o.direction})</text>`;
+          const haut = y - HAUTEUR_CASE / 2;
+          return svg`${marqueObstacle(o.porte, x - 60, haut - 12)}<text class=${o.porte ? "carte-porte" : "carte-obstacle"}
+            x=${x - 48} y=${haut - 7}>${o.nom} (${o.direction})</text>`;
         })}
         ${d.cases.map((c) => this.caseLieu(c))} ${d.liens.map((l) => this.etiquettesLien(l, cases))}
       </svg>
@@ -221,6 +291,13 @@ const MARQUE_OPPOSEE: Record<string, string> = {
   interieur: "extérieur",
   exterieur: "intérieur",
 };
+
+// A door is a small upright panel on its link, an obstacle a cross: both drawn, named by their title.
+function marqueObstacle(porte: boolean, x: number, y: number) {
+  return porte
+    ? svg`<rect class="carte-marque-porte" x=${x - 5} y=${y - 8} width="10" height="16" rx="1"><title>porte</title></rect>`
+    : svg`<path class="carte-marque-obstacle" d="M ${x - 6} ${y - 6} L ${x + 6} ${y + 6} M ${x + 6} ${y - 6} L ${x - 6} ${y + 6}"><title>obstacle</title></path>`;
+}
 
 // Where the line from (x1, y1) to the centre (x2, y2) of a box enters that box.
 function bordCase(x1: number, y1: number, x2: number, y2: number): [number, number] {

@@ -26,6 +26,7 @@ export interface ElementGenerique {
   nomP: string | null;
   epitheteP: string | null;
   position: { sujet: string; position: string; complement: string } | null;
+  ligne?: number; // of the scenario sentence that declares it; 0 for the base library's
   attributs: string[];
   description: string | null;
   proprietes: ProprieteElement[];
@@ -89,6 +90,7 @@ export interface Regle {
   type: string;
   evenements: Evenement[];
   instructions: Instruction[];
+  ligne?: number;
 }
 
 export interface Action {
@@ -100,6 +102,7 @@ export interface Action {
   verifications: { conditions: ConditionMulti[]; resultats: Instruction[] }[];
   instructions: Instruction[];
   instructionsFinales: Instruction[];
+  ligne?: number;
 }
 
 export interface Classe {

@@ -1,4 +1,4 @@
-// The code editor widget of the workspace, with the "grivon" mode and the ten themes bundled, so that
+// The code editor widget of the workspace, with the "grivon" mode and the six themes bundled, so that
 // nothing is fetched at run time.
 import ace from "ace-builds";
 import "ace-builds/src-noconflict/ext-searchbox";
@@ -12,13 +12,9 @@ import { propositions } from "./completion";
 const CHARGEURS_THEMES: Record<string, () => Promise<unknown>> = {
   chrome: () => import("ace-builds/src-noconflict/theme-chrome"),
   crimson_editor: () => import("ace-builds/src-noconflict/theme-crimson_editor"),
-  katzenmilch: () => import("ace-builds/src-noconflict/theme-katzenmilch"),
-  solarized_light: () => import("ace-builds/src-noconflict/theme-solarized_light"),
-  tomorrow: () => import("ace-builds/src-noconflict/theme-tomorrow"),
   ambiance: () => import("ace-builds/src-noconflict/theme-ambiance"),
   dracula: () => import("ace-builds/src-noconflict/theme-dracula"),
   monokai: () => import("ace-builds/src-noconflict/theme-monokai"),
-  solarized_dark: () => import("ace-builds/src-noconflict/theme-solarized_dark"),
   vibrant_ink: () => import("ace-builds/src-noconflict/theme-vibrant_ink"),
 };
 for (const [theme, charger] of Object.entries(CHARGEURS_THEMES)) {

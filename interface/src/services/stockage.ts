@@ -2,6 +2,8 @@
 // IndexedDB (base-brouillons.ts); what older versions kept in the session storage is still read once,
 // so that an update loses nothing.
 
+import { THEMES } from "../editeur/themes";
+
 export const CLES_PREFERENCES = {
   corrigerSinonSi: "CorrigerSinonSi",
   sansMiseEnForme: "SansMiseEnForme",
@@ -77,7 +79,8 @@ export function lirePreferences(): Preferences {
     preferences.tailleTexte = Number(taille);
   }
   const theme = lire(local, CLES_PREFERENCES.theme);
-  if (theme !== null) preferences.theme = theme;
+  // A theme no longer offered gives way to the default one.
+  if (theme !== null && THEMES.includes(theme)) preferences.theme = theme;
   return preferences;
 }
 

@@ -6,6 +6,7 @@ import { importerTs } from "./importer.mjs";
 
 const { disposerCarte } = await importerTs("src/apercu/disposition-carte.ts");
 const { nomDeFichierSur, corrigerSinonSi } = await importerTs("src/services/fichiers.ts");
+const { lirePreferences } = await importerTs("src/services/stockage.ts");
 
 const lieux = (...titres) => titres.map((titre, i) => ({ id: i + 10, titre }));
 const passage = (de, vers, direction, retour = true) => ({ de: de + 10, vers: vers + 10, direction, retour });
@@ -62,4 +63,22 @@ test("« sinon si » devient « sinonsi », les deux mots seuls", () => {
     ["sinon  si", "sinon  si"],
   ];
   for (const [texte, attendu] of cas) assert.equal(corrigerSinonSi(texte), attendu, texte);
+});
+
+test("un thème gardé qui n’est plus proposé laisse la place au thème par défaut", () => {
+  const cas = [
+    ["dracula", "dracula"],
+    ["crimson_editor", "crimson_editor"],
+    ["solarized_light", "monokai"],
+    ["tomorrow", "monokai"],
+    ["<script>", "monokai"],
+  ];
+  try {
+    for (const [garde, attendu] of cas) {
+      globalThis.window = { localStorage: { getItem: (cle) => (cle === "EditeurTheme" ? garde : null) } };
+      assert.equal(lirePreferences().theme, attendu, garde);
+    }
+  } finally {
+    delete globalThis.window;
+  }
 });
