@@ -484,10 +484,14 @@ ResultatCompilation Compilateur::analyserScenario(std::string&& scenario, bool v
     phrases = decouperCode(code, ctx);
   }
   // Each sentence's text is let go once read: the world grows as the sentences shrink.
+  std::size_t reglesAvantLaDernierePhrase = ctx.regles.size();
   for (Phrase& phrase : phrases) {
+    reglesAvantLaDernierePhrase = ctx.regles.size();
     AnalyseurPhrase::analyserPhrase(phrase, ctx);
     std::vector<std::string>().swap(phrase.phrase);
   }
+  // The last sentence is the help rule, Grivon's own: it has no line in the author's text.
+  for (std::size_t i = reglesAvantLaDernierePhrase; i < ctx.regles.size(); ++i) ctx.regles[i].ligne = 0;
   // Assigning {} would only clear the sentences and keep their array, as large as the world's
   // declarations, until the end of the compilation.
   std::vector<Phrase>().swap(phrases);

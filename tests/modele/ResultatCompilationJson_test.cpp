@@ -38,8 +38,7 @@ TEST(ResultatCompilationJson, LignesDeDeclaration) {
   }
   int reglesDuScenario = 0;
   for (const Json& regle : json.at("regles")) {
-    // Grivon's own help rule is read after the scenario's text, at the line after it.
-    if (regle.at("intitule") == "apres afficher aide") continue;
+    // Grivon's own help rule, read after the scenario's text, has no line in it either.
     if (regle.at("ligne") != 0) {
       EXPECT_EQ(regle.at("ligne"), hall + 3) << regle.at("intitule");
       ++reglesDuScenario;
