@@ -141,7 +141,9 @@ export class AppEditeur extends LitElement {
         return;
       }
       this.fichiers.oublierFichier();
-      this.chargerTexte(texte, nom);
+      // A model whose name starts with "_" is the window's own (a file opened from the file manager): its
+      // name says nothing of the file, which is saved under the default name.
+      this.chargerTexte(texte, nom.startsWith("_") ? null : nom);
       return;
     }
     // A wrong address never costs the text: the draft (or a new scenario) stays in the editor.
