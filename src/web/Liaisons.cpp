@@ -172,12 +172,7 @@ class LecteurWeb {
     const EtatLecteur& etat = lecteur_.etat();
     val resultat = val::object();
     resultat.set("sortieJoueur", etat.sortieJoueur);
-    resultat.set("commande", etat.commande);
-    resultat.set("indication", std::string(lecteur_.texteIndication()));
-    resultat.set("sortieEnAttente", lecteur_.sortieEnAttente());
-    resultat.set("commandeEnCours", etat.commandeEnCours);
-    resultat.set("actionsDifferees", !lecteur_.actionsDifferees().empty());
-    resultat.set("jeuTermine", lecteur_.jeu() != nullptr && lecteur_.jeu()->termine);
+    ajouterCommandeEtAttente(resultat);
     return resultat;
   }
 
@@ -196,12 +191,7 @@ class LecteurWeb {
     resultat.set("recommence", !suite);
     resultat.set("recommencements", etat.recommencements);
     resultat.set("longueurSortie", static_cast<double>(taille));
-    resultat.set("commande", etat.commande);
-    resultat.set("indication", std::string(lecteur_.texteIndication()));
-    resultat.set("sortieEnAttente", lecteur_.sortieEnAttente());
-    resultat.set("commandeEnCours", etat.commandeEnCours);
-    resultat.set("actionsDifferees", !lecteur_.actionsDifferees().empty());
-    resultat.set("jeuTermine", lecteur_.jeu() != nullptr && lecteur_.jeu()->termine);
+    ajouterCommandeEtAttente(resultat);
     return resultat;
   }
 
@@ -216,6 +206,17 @@ class LecteurWeb {
   bool executerActionsDifferees() { return lecteur_.executerActionsDifferees(); }
 
  private:
+  // What both states give beside the transcript: the command line, its hint, and what the player waits for.
+  void ajouterCommandeEtAttente(val& resultat) const {
+    const EtatLecteur& etat = lecteur_.etat();
+    resultat.set("commande", etat.commande);
+    resultat.set("indication", std::string(lecteur_.texteIndication()));
+    resultat.set("sortieEnAttente", lecteur_.sortieEnAttente());
+    resultat.set("commandeEnCours", etat.commandeEnCours);
+    resultat.set("actionsDifferees", !lecteur_.actionsDifferees().empty());
+    resultat.set("jeuTermine", lecteur_.jeu() != nullptr && lecteur_.jeu()->termine);
+  }
+
   Lecteur lecteur_;
 };
 
